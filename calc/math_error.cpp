@@ -1,0 +1,9 @@
+#include "calc/math_error.h"
+
+namespace kestrova {
+
+EZeroDivide::EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+EInvalidOp::EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+EOverflow::EOverflow() : EMathError("Gleitkommaüberlauf") {}
+
+}  // namespace kestrova

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace kestrova {
+
+// The arithmetic faults of a calculation. Each carries the German message the
+// error box shows; the kinds are told apart by type.
+class EMathError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide();
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp();
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow();
+};
+
+}  // namespace kestrova

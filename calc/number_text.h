@@ -1,0 +1,58 @@
+#pragma once
+
+// Number texts: reading a field's text into a value and writing a result
+// value as the text a result label shows. Both are independent of the locale:
+// the decimal separator is always ".".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestrova {
+
+struct ReadResult {
+  double value = 0;
+  // 0 when the whole text was accepted; otherwise the 1-based position of the
+  // first character not accepted, or the text's length + 1 when the text
+  // ended too early.
+  std::int32_t errorPos = 0;
+};
+
+// Reads a decimal number: leading spaces (not tabs), one optional sign,
+// integer digits, an optional "." with fraction digits, an optional exponent
+// ("E" or "e", optional sign, at least one digit), and nothing after it.
+// Digits are accumulated in extended precision; the value is scaled by its
+// decimal exponent, signed, and stored as a double.
+//
+// A text that is not a number is no error: the value is then what the digits
+// before the offending character accumulated, integer and fraction digits run
+// together as one whole number, with no scaling, no sign and no exponent.
+// Decimal exponents of 5120 and more in magnitude read as zero, or, when
+// positive and any digit is not zero, as an overflow.
+//
+// Throws EOverflow when the value lies beyond the double range, also as the
+// partial value of a text that is not a number.
+//
+// Examples:
+//   ""      -> 0,    pos 1        "0,5"   -> 0,   pos 2
+//   " 39"   -> 39,   pos 0        "12,5"  -> 12,  pos 3
+//   "39 "   -> 39,   pos 3        "7.5 "  -> 75,  pos 4
+//   ".5"    -> 0.5,  pos 0        "-3a"   -> 3,   pos 3
+//   "5."    -> 5,    pos 0        "1.25x" -> 125, pos 5
+//   "E5"    -> 0,    pos 0        "2e"    -> 2,   pos 3
+//   "-."    -> -0,   pos 0        "+"     -> 0,   pos 2
+ReadResult ReadNumber(std::string_view text);
+
+// Writes a value with one decimal, padded on the left with spaces to at least
+// five characters. The exact binary value is rounded, a half away from zero.
+// Negative values, negative zero included, carry a "-". Magnitudes of 2^120
+// and more are written as a space or "-", two significant digits and a
+// four-digit exponent. Never fails.
+//
+// Examples:
+//   11.5418 -> " 11.5"     0.25  -> "  0.3"     -0.04  -> " -0.0"
+//   9.96    -> " 10.0"     0.15  -> "  0.1"     1234.56 -> "1234.6"
+//   NaN     -> "  Nan"     +inf  -> " +Inf"     7.588e37 -> " 7.6E+0037"
+std::string FormatNumber(double value);
+
+}  // namespace kestrova

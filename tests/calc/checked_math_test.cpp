@@ -1,0 +1,85 @@
+#include "calc/checked_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "calc/math_error.h"
+
+namespace kestrova {
+namespace {
+
+using checked::Ext;
+constexpr Ext kInf = std::numeric_limits<Ext>::infinity();
+constexpr Ext kNaN = std::numeric_limits<Ext>::quiet_NaN();
+constexpr Ext kMax = std::numeric_limits<Ext>::max();
+
+enum class Fault { None, ZeroDivide, InvalidOp, Overflow };
+
+Fault FaultOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const EZeroDivide&) {
+    return Fault::ZeroDivide;
+  } catch (const EInvalidOp&) {
+    return Fault::InvalidOp;
+  } catch (const EOverflow&) {
+    return Fault::Overflow;
+  }
+  return Fault::None;
+}
+
+TEST(CheckedMath, ClassifiesEachStepByItsIeeeResult) {
+  using namespace checked;
+  struct Row {
+    const char* what;
+    std::function<void()> step;
+    Fault fault;
+  };
+  const Row rows[] = {
+      {"1 / 0", [] { Div(1, 0); }, Fault::ZeroDivide},
+      {"-1 / -0", [] { Div(-1, -0.0L); }, Fault::ZeroDivide},
+      {"0 / 0", [] { Div(0, 0); }, Fault::InvalidOp},
+      {"inf / 0 is inf", [] { Div(kInf, 0); }, Fault::None},
+      {"inf / inf", [] { Div(kInf, kInf); }, Fault::InvalidOp},
+      {"max / tiny", [] { Div(kMax, 0.5L); }, Fault::Overflow},
+      {"0 * inf", [] { Mul(0, kInf); }, Fault::InvalidOp},
+      {"inf * 2 is inf", [] { Mul(kInf, 2); }, Fault::None},
+      {"max * 2", [] { Mul(kMax, 2); }, Fault::Overflow},
+      {"inf - inf", [] { Sub(kInf, kInf); }, Fault::InvalidOp},
+      {"inf + inf is inf", [] { Add(kInf, kInf); }, Fault::None},
+      {"max + max", [] { Add(kMax, kMax); }, Fault::Overflow},
+      {"NaN operands pass quietly", [] { Add(kNaN, 1); }, Fault::None},
+      {"sqrt(-1)", [] { Sqrt(-1); }, Fault::InvalidOp},
+      {"sqrt(-0) is -0", [] { Sqrt(-0.0L); }, Fault::None},
+      {"underflow is quiet", [] { Mul(1e-4000L, 1e-4000L); }, Fault::None},
+      {"store beyond the double range", [] { Store(1e309L); }, Fault::Overflow},
+      {"store of a tiny value", [] { Store(1e-400L); }, Fault::None},
+      {"store of inf", [] { Store(kInf); }, Fault::None},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(FaultOf(row.step), row.fault);
+  }
+}
+
+TEST(CheckedMath, QuietResultsAreTheIeeeResults) {
+  EXPECT_TRUE(std::signbit(checked::Sqrt(-0.0L)));
+  EXPECT_EQ(checked::Store(1e-400L), 0.0);
+  EXPECT_EQ(checked::Store(0x1p-1074L), 0x1p-1074);  // denormals survive
+  EXPECT_EQ(checked::Div(kInf, 0), kInf);
+}
+
+TEST(CheckedMath, EachFaultCarriesItsGermanMessage) {
+  EXPECT_EQ(std::string(EZeroDivide().what()), "Gleitkommadivision durch Null");
+  EXPECT_EQ(std::string(EInvalidOp().what()), "Ungültige Gleitkommaoperation");
+  EXPECT_EQ(std::string(EOverflow().what()), "Gleitkommaüberlauf");
+  const EMathError& base = EOverflow();
+  EXPECT_NE(dynamic_cast<const EOverflow*>(&base), nullptr);
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -1,0 +1,292 @@
+#include "calc/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "calc/math_error.h"
+
+namespace kestrova {
+namespace {
+
+// Exact comparison that tells -0 from 0.
+void ExpectSameDouble(double actual, double expected) {
+  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << "sign of zero";
+}
+
+// ---------------------------------------------------------------------------
+// ReadNumber
+// ---------------------------------------------------------------------------
+
+struct ReadRow {
+  std::string text;
+  double value;
+  std::int32_t errorPos;
+};
+
+TEST(ReadNumber, ReadsValidTextsAndLeavesPartialValuesOfInvalidOnes) {
+  const ReadRow rows[] = {
+      // Whole texts accepted.
+      {"39", 39, 0},
+      {" 39", 39, 0},
+      {"   -12", -12, 0},
+      {"0.5", 0.5, 0},
+      {".5", 0.5, 0},
+      {"5.", 5, 0},
+      {".", 0, 0},
+      {"-.", -0.0, 0},
+      {"-0", -0.0, 0},
+      {"+7", 7, 0},
+      {"1e3", 1000, 0},
+      {"1E-2", 0.01, 0},
+      {"+.5e+1", 5, 0},
+      {"E5", 0, 0},
+      {"-e5", -0.0, 0},
+      {"0012.50", 12.5, 0},
+      // The text ends too early: length + 1.
+      {"", 0, 1},
+      {"+", 0, 2},
+      {"-", 0, 2},
+      {"   ", 0, 4},
+      {"2e", 2, 3},
+      {"1.5e", 15, 5},
+      {"1e+", 1, 4},
+      {"e", 0, 2},
+      // The first character not accepted; digits run together unscaled and
+      // unsigned, no exponent applied.
+      {"39 ", 39, 3},
+      {"7.5 ", 75, 4},
+      {"0,5", 0, 2},
+      {"12,5", 12, 3},
+      {"-3a", 3, 3},
+      {"1.25x", 125, 5},
+      {"\t5", 0, 1},
+      {"--1", 0, 2},
+      {"1.2.3", 12, 4},
+      {"1e5x", 1, 4},
+      {"1e-x", 1, 4},
+      {"-2.5e 3", 25, 6},
+      {"5\xC3\xA4", 5, 2},  // "5ä"
+      {std::string("4\0"
+                   "2",
+                   3),
+       4, 2},
+  };
+  for (const ReadRow& row : rows) {
+    SCOPED_TRACE("text \"" + row.text + "\"");
+    const ReadResult r = ReadNumber(row.text);
+    ExpectSameDouble(r.value, row.value);
+    EXPECT_EQ(r.errorPos, row.errorPos);
+  }
+}
+
+TEST(ReadNumber, AccumulatesInExtendedPrecisionBeforeStoringAsDouble) {
+  // 2^63 + 2049 needs 64 bits: the extended accumulator holds it exactly and
+  // the one rounding to double gives the nearest double, 2^63 + 2048.
+  // Rounding at every digit in double precision lands elsewhere.
+  ExpectSameDouble(ReadNumber("9223372036854777857").value, 0x1p63 + 0x1p11);
+  // A scale by a power of ten is one extended division, then the store.
+  ExpectSameDouble(ReadNumber("0.1").value, 0.1);
+  ExpectSameDouble(ReadNumber("123456.789e-3").value, 123.456789);
+}
+
+TEST(ReadNumber, ValuesBeyondTheDoubleRangeOverflow) {
+  const std::string overflowing[] = {
+      "1e309",
+      "1.8e308",
+      "-1e400",
+      std::string(400, '9') + "x",  // the partial value overflows too
+      std::string(5000, '9'),       // beyond even the extended range
+      "1e5119",
+      "1e5120",
+      "3e" + std::string(1000, '9'),
+  };
+  for (const std::string& text : overflowing) {
+    SCOPED_TRACE(text.substr(0, 20));
+    EXPECT_THROW(ReadNumber(text), EOverflow);
+  }
+  ExpectSameDouble(ReadNumber("1.7976931348623157e308").value, std::numeric_limits<double>::max());
+}
+
+TEST(ReadNumber, TinyAndHugeExponentsNeedNoArithmetic) {
+  const ReadRow rows[] = {
+      {"1e-400", 0, 0},
+      {"4.9406564584124654e-324", 0x1p-1074, 0},
+      {"0e99999", 0, 0},
+      {"-0e5120", -0.0, 0},
+      {"1e-5120", 0, 0},
+      {"-7e-" + std::string(1000, '9'), -0.0, 0},
+      {"0." + std::string(6000, '0') + "1e6000", 0.1, 0},  // the counts offset each other
+      {std::string(6000, '0') + "5", 5, 0},
+  };
+  for (const ReadRow& row : rows) {
+    SCOPED_TRACE(row.text.substr(0, 20));
+    const ReadResult r = ReadNumber(row.text);
+    ExpectSameDouble(r.value, row.value);
+    EXPECT_EQ(r.errorPos, row.errorPos);
+  }
+}
+
+TEST(ReadNumber, HeaderExamplesHold) {
+  const ReadRow rows[] = {
+      {"", 0, 1},    {" 39", 39, 0},    {"39 ", 39, 3}, {".5", 0.5, 0},  {"5.", 5, 0},
+      {"E5", 0, 0},  {"-.", -0.0, 0},   {"0,5", 0, 2},  {"12,5", 12, 3}, {"7.5 ", 75, 4},
+      {"-3a", 3, 3}, {"1.25x", 125, 5}, {"2e", 2, 3},   {"+", 0, 2},
+  };
+  for (const ReadRow& row : rows) {
+    SCOPED_TRACE(row.text);
+    const ReadResult r = ReadNumber(row.text);
+    ExpectSameDouble(r.value, row.value);
+    EXPECT_EQ(r.errorPos, row.errorPos);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// FormatNumber
+// ---------------------------------------------------------------------------
+
+struct FormatRow {
+  double value;
+  const char* text;
+};
+
+TEST(FormatNumber, WritesOneDecimalPaddedToFive) {
+  const FormatRow rows[] = {
+      {11.5418, " 11.5"},
+      {5.4102, "  5.4"},
+      {0.0, "  0.0"},
+      {-0.0, " -0.0"},
+      {-5.7061, " -5.7"},
+      {-0.04, " -0.0"},
+      {9.96, " 10.0"},
+      {99.95, "100.0"},  // the double lies above 99.95
+      {1234.56, "1234.6"},
+      {75883273.74, "75883273.7"},
+      {1e-300, "  0.0"},
+      {-0x1p-1074, " -0.0"},
+      {std::numeric_limits<double>::quiet_NaN(), "  Nan"},
+      {std::numeric_limits<double>::infinity(), " +Inf"},
+      {-std::numeric_limits<double>::infinity(), " -Inf"},
+  };
+  for (const FormatRow& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(FormatNumber(row.value), row.text);
+  }
+}
+
+TEST(FormatNumber, RoundsTheExactBinaryValueAHalfAwayFromZero) {
+  const FormatRow rows[] = {
+      {0.25, "  0.3"},
+      {0.75, "  0.8"},
+      {-0.25, " -0.3"},
+      {2.45, "  2.5"},  // 2.45 lies above
+      {0.15, "  0.1"},
+      {0.35, "  0.3"},
+      {-0.15, " -0.1"},  // below the tie
+      {0.05, "  0.1"},
+      {0.049999999999999996, "  0.0"},  // around 0.05
+      {0.95, "  0.9"},
+      {0.9500000000000001, "  1.0"},
+      {1e15 + 0.25, "1000000000000000.3"},  // ties far up still round away
+  };
+  for (const FormatRow& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(FormatNumber(row.value), row.text);
+  }
+}
+
+TEST(FormatNumber, WritesLargeValuesWithTheirExactDigits) {
+  const FormatRow rows[] = {
+      {0x1p53, "9007199254740992.0"},
+      {0x1p64, "18446744073709551616.0"},
+      {-0x1p100, "-1267650600228229401496703205376.0"},
+      {0x1p120 - 0x1p67, "1329227995784915725329854470603931648.0"},  // largest below 2^120
+      {0x1p120, " 1.3E+0036"},
+      {7.588e37, " 7.6E+0037"},
+      {-7.588e37, "-7.6E+0037"},
+      {9.96e40, " 1.0E+0041"},
+      {1.25e40, " 1.3E+0040"},  // a 5 in the third digit rounds up
+      {1.249e40, " 1.2E+0040"},
+      {std::numeric_limits<double>::max(), " 1.8E+0308"},
+  };
+  for (const FormatRow& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(FormatNumber(row.value), row.text);
+  }
+}
+
+// The exact decimal expansion (std::to_chars with enough digits prints it
+// exactly), rounded at the first decimal a half away from zero.
+std::string ReferenceFixed(double value) {
+  char buf[512];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 80);
+  std::string digits(buf, end);
+  const auto dot = digits.find('.');
+  std::string kept = digits.substr(0, dot) + digits.substr(dot + 1, 1);
+  if (digits[dot + 2] >= '5') {
+    int k = static_cast<int>(kept.size()) - 1;
+    for (; k >= 0 && kept[k] == '9'; --k) kept[k] = '0';
+    if (k < 0)
+      kept.insert(0, "1");
+    else
+      ++kept[k];
+  }
+  std::string out = (std::signbit(value) ? "-" : "") + kept.substr(0, kept.size() - 1) + "." + kept.back();
+  return std::string(out.size() < 5 ? 5 - out.size() : 0, ' ') + out;
+}
+
+TEST(FormatNumber, AgreesWithTheExactDecimalExpansion) {
+  std::mt19937_64 rng(20261215);
+  std::uniform_real_distribution<double> wide(-1e7, 1e7);
+  std::uniform_int_distribution<std::int64_t> quarters(-4'000'000, 4'000'000);
+  for (int i = 0; i < 20000; ++i) {
+    const double values[] = {wide(rng), static_cast<double>(quarters(rng)) / 4,
+                             static_cast<double>(quarters(rng)) / 20};
+    for (double v : values) ASSERT_EQ(FormatNumber(v), ReferenceFixed(v)) << v;
+  }
+}
+
+TEST(FormatNumber, HeaderExamplesHold) {
+  EXPECT_EQ(FormatNumber(11.5418), " 11.5");
+  EXPECT_EQ(FormatNumber(0.25), "  0.3");
+  EXPECT_EQ(FormatNumber(-0.04), " -0.0");
+  EXPECT_EQ(FormatNumber(9.96), " 10.0");
+  EXPECT_EQ(FormatNumber(0.15), "  0.1");
+  EXPECT_EQ(FormatNumber(1234.56), "1234.6");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN()), "  Nan");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity()), " +Inf");
+  EXPECT_EQ(FormatNumber(7.588e37), " 7.6E+0037");
+}
+
+// ---------------------------------------------------------------------------
+// Locale
+// ---------------------------------------------------------------------------
+
+TEST(NumberText, IgnoresACommaLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  const char* german = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      german = name;
+      break;
+    }
+  }
+  if (german == nullptr) GTEST_SKIP() << "no German locale installed";
+  const std::string formatted = FormatNumber(-1234.56);
+  const double read = ReadNumber("12.5").value;
+  const double comma = ReadNumber("12,5").value;
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(formatted, "-1234.6");
+  EXPECT_EQ(read, 12.5);
+  EXPECT_EQ(comma, 12);
+}
+
+}  // namespace
+}  // namespace kestrova
