@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Renders the real window under Xvfb to PNG files, at scale 1 and scale 2:
+#   bash scripts/screenshot.sh [output-dir]     (default: docs/)
+# Needs a built ./build/ui/kestrova (bash scripts/run.sh or scripts/test.sh builds it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs}
+mkdir -p "$out"
+for p in xvfb x11-utils imagemagick; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [[ -n "${missing[*]:-}" ]]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+shoot() {  # scale, file
+  local scale=$1 file=$2 display=:$((90 + RANDOM % 9))
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+  local xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' RETURN
+  sleep 0.5
+  DISPLAY=$display QT_SCALE_FACTOR=$scale ./build/ui/kestrova &
+  local app=$!
+  local id=""
+  for _ in $(seq 50); do
+    id=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | awk '/"Kestrova V1.3"/ {print $1; exit}')
+    [[ -n "$id" ]] && break
+    sleep 0.1
+  done
+  sleep 0.5
+  DISPLAY=$display import -window "$id" "$file"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  echo "$file"
+}
+shoot 1 "$out/kestrova.png"
+shoot 2 "$out/kestrova@2x.png"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Answers every error box that opens while it lives, as a person would:
+// notes what the box shows, then presses OK.
+class ErrorBoxWatcher : public QObject {
+ public:
+  struct Box {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon;
+    int buttonCount;
+    bool okButton;
+    bool applicationModal;
+  };
+
+  ErrorBoxWatcher();
+
+  const QList<Box>& boxes() const { return boxes_; }
+  QStringList texts() const;
+  void clear() { boxes_.clear(); }
+
+ private:
+  void Poll();
+
+  QTimer timer_;
+  QList<Box> boxes_;
+};

@@ -1,0 +1,57 @@
+#include "ui/show_error.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "calc/math_error.h"
+#include "error_box_watcher.h"
+#include "ui/app.h"
+#include "ui/app_title.h"
+
+class ShowErrorTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { kestrova::ApplyAppTitle(); }
+
+  void showsOneModalCriticalBoxWithTheTitleAndOk() {
+    ErrorBoxWatcher watcher;
+    kestrova::ShowError(kestrova::EOverflow());
+    QCOMPARE(watcher.boxes().size(), 1);
+    const ErrorBoxWatcher::Box& box = watcher.boxes().front();
+    QCOMPARE(box.text, QStringLiteral("Gleitkommaüberlauf."));
+    QCOMPARE(box.caption, kestrova::AppTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(box.caption, QStringLiteral("show_error_test"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttonCount, 1);
+    QVERIFY(box.okButton);
+    QVERIFY(box.applicationModal);
+  }
+
+  void endsAMouseGrabAndGivesTheFocusBack() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    second->grabMouse();
+    QCOMPARE(QWidget::mouseGrabber(), second);
+
+    ErrorBoxWatcher watcher;
+    kestrova::ShowError(kestrova::EZeroDivide());
+    QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(QApplication::focusWidget(), second);
+  }
+};
+
+QTEST_MAIN(ShowErrorTest)
+#include "show_error_test.moc"

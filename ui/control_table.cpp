@@ -1,0 +1,42 @@
+#include "ui/control_table.h"
+
+namespace kestrova {
+namespace {
+
+using K = ControlKind;
+using F = ControlFont;
+using I = ControlInk;
+using G = ControlGround;
+
+constexpr ControlRow kControls[] = {
+    {"Image1", K::Picture, {0, 0, 402, 209}, "", F::Form, I::WindowText, G::Form},
+    {"Lab_MR", K::Label, {232, 216, 59, 13}, " 11.5 Ncm", F::Bold, I::Blue, G::ButtonFace},
+    {"Label1", K::Label, {136, 216, 89, 13}, "Rudermoment =", F::Bold, I::Blue, G::Form},
+    {"Label3", K::Label, {72, 176, 19, 13}, "Ca :", F::Form, I::WindowText, G::Form},
+    {"Label4", K::Label, {8, 48, 64, 13}, "Speed [m/s] :", F::Form, I::WindowText, G::Form},
+    {"Label5",
+     K::Label,
+     {184, 0, 208, 13},
+     "Achtung: alle Maßangaben in mm eingeben!",
+     F::Form,
+     I::WindowText,
+     G::Light3D},
+    {"Label6", K::Label, {24, 216, 67, 13}, "Ergebnisse:", F::Bold, I::WindowText, G::Form},
+    {"Label7", K::Label, {360, 160, 6, 13}, "°", F::Bold, I::WindowText, G::Form},
+    {"Label2", K::Label, {136, 232, 88, 13}, "Servomoment =", F::Bold, I::Blue, G::Form},
+    {"Lab_SR", K::Label, {232, 232, 56, 13}, "  5.4 Ncm", F::Bold, I::Blue, G::ButtonFace},
+    {"TTF", K::Edit, {224, 24, 41, 21}, "170", F::Bold, I::WindowText, G::Form},
+    {"TTK", K::Edit, {264, 96, 33, 21}, "40", F::Bold, I::WindowText, G::Form},
+    {"TBK", K::Edit, {328, 120, 41, 21}, "450", F::Bold, I::WindowText, G::Form},
+    {"Teta", K::Edit, {320, 160, 33, 21}, "12", F::Bold, I::WindowText, G::Form},
+    {"TVm", K::Edit, {24, 64, 33, 21}, "39", F::Bold, I::WindowText, G::Form},
+    {"TCa", K::Edit, {96, 168, 33, 21}, "0.5", F::Bold, I::WindowText, G::Form},
+    {"TSH", K::Edit, {72, 96, 33, 21}, "7.5", F::Bold, I::WindowText, G::Form},
+    {"TRH", K::Edit, {200, 96, 33, 21}, "16", F::Bold, I::WindowText, G::Form},
+};
+
+}  // namespace
+
+std::span<const ControlRow> ControlTable() { return kControls; }
+
+}  // namespace kestrova

@@ -1,0 +1,32 @@
+#pragma once
+
+// The main window's controls as one table: what each is, where it stands,
+// what it says and how it looks. The rows are in creation order, which is
+// also the stacking order: later rows lie above earlier ones.
+
+#include <QRect>
+#include <span>
+
+namespace kestrova {
+
+enum class ControlKind { Picture, Label, Edit };
+enum class ControlFont { Form, Bold };  // the form's regular font, or bold
+enum class ControlInk { WindowText, Blue };
+enum class ControlGround { Form, ButtonFace, Light3D };  // a label's own background
+
+struct ControlRow {
+  const char* name;  // object name, as the design names the control
+  ControlKind kind;
+  QRect geometry;    // left, top, width, height; a label's width fits its text
+  const char* text;  // stored text, UTF-8
+  ControlFont font;
+  ControlInk ink;
+  ControlGround ground;
+};
+
+std::span<const ControlRow> ControlTable();
+
+// The edit fields in tab order, which is also the order their texts are read in.
+inline constexpr const char* kFieldOrder[] = {"TVm", "TTF", "TTK", "TBK", "Teta", "TCa", "TSH", "TRH"};
+
+}  // namespace kestrova

@@ -1,0 +1,3 @@
+#include "ui/app.h"
+
+int main() { return kestrova::RunKestrova(); }

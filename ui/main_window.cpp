@@ -1,0 +1,126 @@
+#include "ui/main_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+#include "calc/recalc_run.h"
+#include "ui/control_table.h"
+#include "ui/diagram_view.h"
+#include "ui/show_error.h"
+
+namespace kestrova {
+namespace {
+
+constexpr QColor kSilver{192, 192, 192};
+constexpr QColor kBlue{0, 0, 255};
+constexpr int kTextHeight = 13;  // a label's height in the window's font
+
+// The window's font: "MS Sans Serif" 8 pt at 96 dpi where installed, else the
+// closest sans serif of the desktop.
+QFont FormFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
+// A label sizes itself to its text, anchored at its left edge.
+void SetCaption(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->resize(label->fontMetrics().horizontalAdvance(text), kTextHeight);
+}
+
+QFont FontOf(const ControlRow& row, const QFont& formFont) {
+  QFont font = formFont;
+  font.setBold(row.font == ControlFont::Bold);
+  return font;
+}
+
+QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setAutoFillBackground(true);  // no label is transparent
+  QPalette palette = label->palette();
+  if (row.ground == ControlGround::ButtonFace)
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  if (row.ground == ControlGround::Light3D)
+    palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
+  if (row.ink == ControlInk::Blue) palette.setColor(QPalette::WindowText, kBlue);
+  label->setPalette(palette);
+  label->setFont(FontOf(row, parent->font()));
+  label->move(row.geometry.topLeft());
+  SetCaption(label, QString::fromUtf8(row.text));
+  return label;
+}
+
+QLineEdit* MakeEdit(const ControlRow& row, QWidget* parent) {
+  auto* edit = new QLineEdit(QString::fromUtf8(row.text), parent);
+  edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+  edit->setFont(FontOf(row, parent->font()));
+  edit->setGeometry(row.geometry);
+  return edit;
+}
+
+QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
+  switch (row.kind) {
+    case ControlKind::Picture:
+      return new DiagramView(parent);
+    case ControlKind::Label:
+      return MakeLabel(row, parent);
+    case ControlKind::Edit:
+      return MakeEdit(row, parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Kestrova"));
+  setWindowTitle(QStringLiteral("Kestrova V1.3"));
+  setFont(FormFont());
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSilver);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  for (const ControlRow& row : ControlTable()) {
+    MakeControl(row, this)->setObjectName(QString::fromUtf8(row.name));
+  }
+  Lab_MR = findChild<QLabel*>(QStringLiteral("Lab_MR"));
+  Lab_SR = findChild<QLabel*>(QStringLiteral("Lab_SR"));
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    fields_[i] = findChild<QLineEdit*>(QString::fromLatin1(kFieldOrder[i]));
+    if (i > 0) setTabOrder(fields_[i - 1], fields_[i]);
+  }
+  // Connected only now: loading the stored texts is no change by the user.
+  for (QLineEdit* field : fields_) connect(field, &QLineEdit::textChanged, this, &TKestrova::FieldChanged);
+
+  // The client area the controls need (402 x 245) with the window's own
+  // margin; the frame comes on top, from the window manager.
+  resize(403, 247);
+  move(72, 62);
+  fields_[0]->setFocus();
+  fields_[0]->selectAll();
+}
+
+void TKestrova::Rechnen() {
+  auto text = [this](std::size_t i) { return fields_[i]->text().toStdString(); };
+  const InputTexts texts{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+  const RecalcResult result = RecalcRun(model_, texts);
+  SetCaption(Lab_MR, QString::fromStdString(result.hingeMoment));
+  SetCaption(Lab_SR, QString::fromStdString(result.servoMoment));
+}
+
+void TKestrova::FieldChanged() {
+  try {
+    Rechnen();
+  } catch (const std::exception& fault) {
+    ShowError(fault);
+  }
+}
+
+}  // namespace kestrova

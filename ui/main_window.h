@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "calc/hinge_model.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace kestrova {
+
+// The program's window: the diagram, the eight input fields placed on the
+// dimensions they set, and the two results below. Every change of a field's
+// text recalculates at once.
+class TKestrova : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TKestrova(QWidget* parent = nullptr);
+
+  // Reads the eight fields, runs the calculation and shows the hinge moment
+  // in Lab_MR, then the servo moment in Lab_SR. Throws the calculation's
+  // fault (EMathError) and then leaves both labels as they were.
+  void Rechnen();
+
+ private:
+  // What every field's change calls: Rechnen, with any fault shown in the
+  // error box here, so that no exception unwinds through Qt.
+  void FieldChanged();
+
+  HingeModel model_;
+  std::array<QLineEdit*, 8> fields_{};  // TVm, TTF, TTK, TBK, Teta, TCa, TSH, TRH
+  QLabel* Lab_MR = nullptr;
+  QLabel* Lab_SR = nullptr;
+};
+
+}  // namespace kestrova
