@@ -1,9 +1,11 @@
 #include "ui/app.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cfenv>
 
 #include "ui/app_title.h"
+#include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -22,8 +24,12 @@ void PrepareFloatingPoint() {
 #endif
 }
 
-void ApplyAppTitle() {
+void ApplyApplicationIdentity() {
   QCoreApplication::setApplicationName(AppTitle(QCoreApplication::applicationFilePath()));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+  // The icon theme's copy where the desktop has one, else our own.
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QString::fromLatin1(kAppId), QIcon(QStringLiteral(":/kestrova/kestrova.svg"))));
 }
 
 int RunKestrova() {
@@ -33,7 +39,8 @@ int RunKestrova() {
   static char* argv[] = {name, nullptr};
   static int argc = 1;
   QApplication app(argc, argv);
-  ApplyAppTitle();
+  ApplyApplicationIdentity();
+  CloseWindowsOnTerminationSignals();
 
   TKestrova window;
   window.show();

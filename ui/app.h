@@ -2,14 +2,18 @@
 
 namespace kestrova {
 
+// The application id: names the desktop entry, the icon and the metadata.
+inline constexpr char kAppId[] = "org.kestrova.Kestrova";
+
 // Sets the floating-point environment the calculation is defined in: round
 // to nearest and, on x86, the 64-bit mantissa of the extended format.
 // Faults stay masked: every step checks its own result.
 void PrepareFloatingPoint();
 
-// Names the application after its executable (see AppTitle). Needs the
+// Names the application after its executable (see AppTitle), ties it to its
+// desktop entry and gives its windows the application icon. Needs the
 // application object.
-void ApplyAppTitle();
+void ApplyApplicationIdentity();
 
 // The program: prepares the floating-point environment, starts the
 // application with its own name only (no command line is read), shows the

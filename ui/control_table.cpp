@@ -8,35 +8,45 @@ using F = ControlFont;
 using I = ControlInk;
 using G = ControlGround;
 
+// clang-format off
 constexpr ControlRow kControls[] = {
-    {"Image1", K::Picture, {0, 0, 402, 209}, "", F::Form, I::WindowText, G::Form},
-    {"Lab_MR", K::Label, {232, 216, 59, 13}, " 11.5 Ncm", F::Bold, I::Blue, G::ButtonFace},
-    {"Label1", K::Label, {136, 216, 89, 13}, "Rudermoment =", F::Bold, I::Blue, G::Form},
-    {"Label3", K::Label, {72, 176, 19, 13}, "Ca :", F::Form, I::WindowText, G::Form},
-    {"Label4", K::Label, {8, 48, 64, 13}, "Speed [m/s] :", F::Form, I::WindowText, G::Form},
-    {"Label5",
-     K::Label,
-     {184, 0, 208, 13},
-     "Achtung: alle Maßangaben in mm eingeben!",
-     F::Form,
-     I::WindowText,
-     G::Light3D},
-    {"Label6", K::Label, {24, 216, 67, 13}, "Ergebnisse:", F::Bold, I::WindowText, G::Form},
-    {"Label7", K::Label, {360, 160, 6, 13}, "°", F::Bold, I::WindowText, G::Form},
-    {"Label2", K::Label, {136, 232, 88, 13}, "Servomoment =", F::Bold, I::Blue, G::Form},
-    {"Lab_SR", K::Label, {232, 232, 56, 13}, "  5.4 Ncm", F::Bold, I::Blue, G::ButtonFace},
-    {"TTF", K::Edit, {224, 24, 41, 21}, "170", F::Bold, I::WindowText, G::Form},
-    {"TTK", K::Edit, {264, 96, 33, 21}, "40", F::Bold, I::WindowText, G::Form},
-    {"TBK", K::Edit, {328, 120, 41, 21}, "450", F::Bold, I::WindowText, G::Form},
-    {"Teta", K::Edit, {320, 160, 33, 21}, "12", F::Bold, I::WindowText, G::Form},
-    {"TVm", K::Edit, {24, 64, 33, 21}, "39", F::Bold, I::WindowText, G::Form},
-    {"TCa", K::Edit, {96, 168, 33, 21}, "0.5", F::Bold, I::WindowText, G::Form},
-    {"TSH", K::Edit, {72, 96, 33, 21}, "7.5", F::Bold, I::WindowText, G::Form},
-    {"TRH", K::Edit, {200, 96, 33, 21}, "16", F::Bold, I::WindowText, G::Form},
+    {"Image1", K::Picture, {0, 0, 402, 209}, "", F::Form, I::WindowText, G::Form, nullptr},
+    {"Lab_MR", K::Label, {232, 216, 59, 13}, " 11.5 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr},
+    {"Label1", K::Label, {136, 216, 89, 13}, "Rudermoment =", F::Bold, I::Blue, G::Form, "Lab_MR"},
+    {"Label3", K::Label, {72, 176, 19, 13}, "Ca :", F::Form, I::WindowText, G::Form, "TCa"},
+    {"Label4", K::Label, {8, 48, 64, 13}, "Speed [m/s] :", F::Form, I::WindowText, G::Form, "TVm"},
+    {"Label5", K::Label, {184, 0, 208, 13}, "Achtung: alle Maßangaben in mm eingeben!", F::Form, I::WindowText, G::Light3D, nullptr},
+    {"Label6", K::Label, {24, 216, 67, 13}, "Ergebnisse:", F::Bold, I::WindowText, G::Form, nullptr},
+    {"Label7", K::Label, {360, 160, 6, 13}, "°", F::Bold, I::WindowText, G::Form, nullptr},
+    {"Label2", K::Label, {136, 232, 88, 13}, "Servomoment =", F::Bold, I::Blue, G::Form, "Lab_SR"},
+    {"Lab_SR", K::Label, {232, 232, 56, 13}, "  5.4 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr},
+    {"TTF", K::Edit, {224, 24, 41, 21}, "170", F::Bold, I::WindowText, G::Form, nullptr},
+    {"TTK", K::Edit, {264, 96, 33, 21}, "40", F::Bold, I::WindowText, G::Form, nullptr},
+    {"TBK", K::Edit, {328, 120, 41, 21}, "450", F::Bold, I::WindowText, G::Form, nullptr},
+    {"Teta", K::Edit, {320, 160, 33, 21}, "12", F::Bold, I::WindowText, G::Form, nullptr},
+    {"TVm", K::Edit, {24, 64, 33, 21}, "39", F::Bold, I::WindowText, G::Form, nullptr},
+    {"TCa", K::Edit, {96, 168, 33, 21}, "0.5", F::Bold, I::WindowText, G::Form, nullptr},
+    {"TSH", K::Edit, {72, 96, 33, 21}, "7.5", F::Bold, I::WindowText, G::Form, nullptr},
+    {"TRH", K::Edit, {200, 96, 33, 21}, "16", F::Bold, I::WindowText, G::Form, nullptr},
+};
+// clang-format on
+
+constexpr FieldHelp kFieldHelp[] = {
+    {"TVm", "Fluggeschwindigkeit", "in m/s", "Fluggeschwindigkeit des Modells in m/s"},
+    {"TTF", "Profiltiefe", "in mm",
+     "Profiltiefe der ganzen Fläche samt Ruder, von der Nasenleiste bis zur Endleiste, in mm"},
+    {"TTK", "Rudertiefe", "in mm", "Tiefe des Ruders, von der Scharnierlinie bis zur Endleiste, in mm"},
+    {"TBK", "Ruderspannweite", "in mm", "Spannweite des Ruders entlang der Scharnierlinie, in mm"},
+    {"Teta", "Ruderausschlag", "in Grad", "Ausschlag des Ruders in Grad"},
+    {"TCa", "Auftriebsbeiwert", "ohne Einheit",
+     "Auftriebsbeiwert der Fläche, ohne Einheit, zum Beispiel 0.5"},
+    {"TSH", "Servohebel", "in mm", "Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm"},
+    {"TRH", "Ruderhorn", "in mm", "Länge des Ruderhorns, von der Scharnierlinie bis zum Gestänge, in mm"},
 };
 
 }  // namespace
 
 std::span<const ControlRow> ControlTable() { return kControls; }
+std::span<const FieldHelp> FieldHelpTable() { return kFieldHelp; }
 
 }  // namespace kestrova

@@ -22,11 +22,21 @@ struct ControlRow {
   ControlFont font;
   ControlInk ink;
   ControlGround ground;
+  const char* captionOf;  // a label's control that it names, else nullptr
 };
 
 std::span<const ControlRow> ControlTable();
 
-// The edit fields in tab order, which is also the order their texts are read in.
-inline constexpr const char* kFieldOrder[] = {"TVm", "TTF", "TTK", "TBK", "Teta", "TCa", "TSH", "TRH"};
+// What a screen reader and a tooltip say about an input field.
+struct FieldHelp {
+  const char* name;            // the field's object name
+  const char* accessibleName;  // the quantity, German
+  const char* description;     // its unit, German
+  const char* toolTip;         // what to type, German
+};
+
+// One row per field, in tab order, which is also the order their texts are
+// read in.
+std::span<const FieldHelp> FieldHelpTable();
 
 }  // namespace kestrova

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/recalc_run.h"
+#include "calc/servo_units.h"
 #include "ui/control_table.h"
 #include "ui/diagram_view.h"
 #include "ui/show_error.h"
@@ -64,6 +65,12 @@ QLineEdit* MakeEdit(const ControlRow& row, QWidget* parent) {
   return edit;
 }
 
+QString InServoUnitsText(double moment) {
+  const ServoTorque torque = InServoUnits(moment);
+  return QStringLiteral("Für Servo-Datenblätter: %1 kg·cm, %2 oz·in")
+      .arg(QString::number(torque.kgcm, 'f', 2), QString::number(torque.ozin, 'f', 2));
+}
+
 QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
   switch (row.kind) {
     case ControlKind::Picture:
@@ -90,12 +97,29 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   for (const ControlRow& row : ControlTable()) {
     MakeControl(row, this)->setObjectName(QString::fromUtf8(row.name));
   }
+  // A caption is read together with what it names.
+  for (const ControlRow& row : ControlTable()) {
+    if (row.captionOf == nullptr) continue;
+    findChild<QLabel*>(QString::fromUtf8(row.name))
+        ->setBuddy(findChild<QWidget*>(QString::fromUtf8(row.captionOf)));
+  }
   Lab_MR = findChild<QLabel*>(QStringLiteral("Lab_MR"));
   Lab_SR = findChild<QLabel*>(QStringLiteral("Lab_SR"));
+  const auto help = FieldHelpTable();
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    fields_[i] = findChild<QLineEdit*>(QString::fromLatin1(kFieldOrder[i]));
-    if (i > 0) setTabOrder(fields_[i - 1], fields_[i]);
+    QLineEdit* field = findChild<QLineEdit*>(QString::fromUtf8(help[i].name));
+    field->setAccessibleName(QString::fromUtf8(help[i].accessibleName));
+    field->setAccessibleDescription(QString::fromUtf8(help[i].description));
+    field->setToolTip(QString::fromUtf8(help[i].toolTip) +
+                      QStringLiteral("\nDezimaltrennzeichen ist der Punkt."));
+    if (i > 0) setTabOrder(fields_[i - 1], field);
+    fields_[i] = field;
   }
+  // The stored result texts are those of the stored inputs; a model of its
+  // own gives their exact values for the tooltips, and the window's model
+  // keeps its start state.
+  HingeModel storedInputs;
+  ShowServoUnits(RecalcRun(storedInputs, CurrentTexts()));
   // Connected only now: loading the stored texts is no change by the user.
   for (QLineEdit* field : fields_) connect(field, &QLineEdit::textChanged, this, &TKestrova::FieldChanged);
 
@@ -107,12 +131,27 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   fields_[0]->selectAll();
 }
 
-void TKestrova::Rechnen() {
+InputTexts TKestrova::CurrentTexts() const {
   auto text = [this](std::size_t i) { return fields_[i]->text().toStdString(); };
-  const InputTexts texts{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
-  const RecalcResult result = RecalcRun(model_, texts);
+  return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+}
+
+void TKestrova::Rechnen() {
+  const RecalcResult result = RecalcRun(model_, CurrentTexts());
   SetCaption(Lab_MR, QString::fromStdString(result.hingeMoment));
   SetCaption(Lab_SR, QString::fromStdString(result.servoMoment));
+  ShowServoUnits(result);
+}
+
+void TKestrova::ShowServoUnits(const RecalcResult& result) {
+  if (result.values.inputError) {
+    const QString why = QStringLiteral("Die Rudertiefe ist größer als die Profiltiefe.");
+    Lab_MR->setToolTip(why);
+    Lab_SR->setToolTip(why);
+    return;
+  }
+  Lab_MR->setToolTip(InServoUnitsText(result.values.MR));
+  Lab_SR->setToolTip(InServoUnitsText(result.values.SR));
 }
 
 void TKestrova::FieldChanged() {

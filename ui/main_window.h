@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calc/hinge_model.h"
+#include "calc/recalc_run.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,9 @@ class TKestrova : public QWidget {
   // What every field's change calls: Rechnen, with any fault shown in the
   // error box here, so that no exception unwinds through Qt.
   void FieldChanged();
+  InputTexts CurrentTexts() const;
+  // The results in servo data-sheet units, as the result labels' tooltips.
+  void ShowServoUnits(const RecalcResult& result);
 
   HingeModel model_;
   std::array<QLineEdit*, 8> fields_{};  // TVm, TTF, TTK, TBK, Teta, TCa, TSH, TRH

@@ -62,7 +62,7 @@ class MainWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() { kestrova::ApplyAppTitle(); }
+  void initTestCase() { kestrova::ApplyApplicationIdentity(); }
   void init() { window_ = std::make_unique<TKestrova>(); }
   void cleanup() { window_.reset(); }
 

@@ -14,7 +14,7 @@ class ShowErrorTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void initTestCase() { kestrova::ApplyAppTitle(); }
+  void initTestCase() { kestrova::ApplyApplicationIdentity(); }
 
   void showsOneModalCriticalBoxWithTheTitleAndOk() {
     ErrorBoxWatcher watcher;
