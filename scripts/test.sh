@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the project with GCC at -O2 and its
-# Debian package, installed, started and removed again; then the calculation
-# core again with Clang at -O0, since its results must not depend on the
-# compiler or the optimisation level.
+# Debian package, installed, started and removed again; then every test again
+# built by Clang at -O0 with the address and undefined-behaviour sanitizers
+# (the results must not depend on the compiler or the optimisation level);
+# then the program under Valgrind's memcheck, and each fuzzer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -22,7 +23,14 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 bash scripts/package_test.sh
 
-cmake -S . -B build-clang-O0 -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DKESTROVA_BUILD_UI=OFF -DKESTROVA_BUILD_BENCH=OFF -DKESTROVA_WERROR=ON
-cmake --build build-clang-O0 -j "$jobs"
-ctest --test-dir build-clang-O0 --output-on-failure -j "$jobs"
+# Every test again, built by Clang at -O0 with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report stops the test that made it.
+cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON \
+  -DKESTROVA_BUILD_BENCH=OFF -DKESTROVA_WERROR=ON
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+bash scripts/memcheck.sh
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
