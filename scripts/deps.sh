@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev fonts-liberation2)
 if [[ "${1:-}" == "test" ]]; then
-  packages+=(clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils appstream dpkg-dev valgrind)
+  packages+=(clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils appstream dpkg-dev file valgrind libclang-rt-14-dev)
 fi
 
 missing=()
