@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building (and, with "test", testing)
-# Kestrova needs. Checks first, so a ready machine installs nothing.
+# Kestrova needs, plus any package named after that. Checks first, so a
+# ready machine installs nothing.
+#   bash scripts/deps.sh [test] [package ...]
 set -euo pipefail
 
 packages=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev fonts-liberation2)
 if [[ "${1:-}" == "test" ]]; then
   packages+=(clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils appstream dpkg-dev file valgrind libclang-rt-14-dev)
+  shift
 fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,9 +6,7 @@
 #   bash scripts/memcheck.sh      (needs ./build/ui/kestrova)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v valgrind >/dev/null || {
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind
-}
+bash scripts/deps.sh valgrind
 log=$(mktemp)
 XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full \
   --show-leak-kinds=definite --num-callers=30 --log-file="$log" ./build/ui/kestrova &

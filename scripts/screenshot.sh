@@ -6,12 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
 mkdir -p "$out"
-for p in xvfb x11-utils imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if [[ -n "${missing[*]:-}" ]]; then
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/deps.sh xvfb x11-utils imagemagick
 
 shoot() {  # scale, file
   local scale=$1 file=$2 display=:$((90 + RANDOM % 9))
