@@ -27,9 +27,13 @@ void PrepareFloatingPoint() {
 void ApplyApplicationIdentity() {
   QCoreApplication::setApplicationName(AppTitle(QCoreApplication::applicationFilePath()));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-  // The icon theme's copy where the desktop has one, else our own.
-  QApplication::setWindowIcon(
-      QIcon::fromTheme(QString::fromLatin1(kAppId), QIcon(QStringLiteral(":/kestrova/kestrova.svg"))));
+  // Our own icon at the sizes title bars and task bars use; every size is
+  // handed to the window system at start, so larger ones would slow it. The
+  // launcher and the desktop's larger views use the installed SVG.
+  QIcon icon;
+  for (int size : {16, 32, 48, 64})
+    icon.addFile(QStringLiteral(":/kestrova/icons/kestrova-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
 }
 
 int RunKestrova() {
