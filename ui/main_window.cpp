@@ -132,8 +132,9 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
 }
 
 InputTexts TKestrova::CurrentTexts() const {
-  auto text = [this](std::size_t i) { return fields_[i]->text().toStdString(); };
-  return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+  InputTexts texts;
+  for (std::size_t i = 0; i < fields_.size(); ++i) texts.*kInputOrder[i] = fields_[i]->text().toStdString();
+  return texts;
 }
 
 void TKestrova::Rechnen() {

@@ -16,14 +16,12 @@ namespace {
 // Splits the input at its first seven newlines into the eight field texts.
 kestrova::InputTexts Split(std::string_view bytes) {
   kestrova::InputTexts texts;
-  std::string* const fields[] = {&texts.TVm,  &texts.TTF, &texts.TTK, &texts.TBK,
-                                 &texts.Teta, &texts.TCa, &texts.TSH, &texts.TRH};
   std::size_t i = 0;
   for (std::size_t end; i < 7 && (end = bytes.find('\n')) != std::string_view::npos; ++i) {
-    *fields[i] = bytes.substr(0, end);
+    texts.*kestrova::kInputOrder[i] = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
   }
-  *fields[i] = bytes;
+  texts.*kestrova::kInputOrder[i] = bytes;
   return texts;
 }
 

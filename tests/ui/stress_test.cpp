@@ -64,9 +64,7 @@ class StressTest : public QObject {
 
   void ShadowRun() {
     kestrova::InputTexts texts;
-    std::string* const texts_of[] = {&texts.TVm,  &texts.TTF, &texts.TTK, &texts.TBK,
-                                     &texts.Teta, &texts.TCa, &texts.TSH, &texts.TRH};
-    for (std::size_t i = 0; i < 8; ++i) *texts_of[i] = shadows_[i]->text().toStdString();
+    for (std::size_t i = 0; i < 8; ++i) texts.*kestrova::kInputOrder[i] = shadows_[i]->text().toStdString();
     ++runs_;
     try {
       const kestrova::RecalcResult r = kestrova::RecalcRun(shadowModel_, texts);
