@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "calc/checked_math.h"
+#include "calc/exact_decimal.h"
 
 namespace kestrova {
 namespace {
@@ -142,35 +143,6 @@ void AppendUnsigned(std::string& out, std::uint64_t n) {
   out.append(p, buf + sizeof buf);
 }
 
-// The exact decimal digits of mantissa * 2^shift, for a value below 2^1024.
-std::string ExactIntegerDigits(std::uint64_t mantissa, int shift) {
-  constexpr std::uint64_t kBase = 1'000'000'000;  // nine decimal digits a limb
-  std::array<std::uint32_t, 36> limbs{};          // 2^1024 has 309 digits
-  std::size_t used = 0;
-  for (; mantissa != 0; mantissa /= kBase) limbs[used++] = static_cast<std::uint32_t>(mantissa % kBase);
-  while (shift > 0) {
-    const int step = std::min(shift, 28);  // a limb times 2^28 fits 64 bits
-    shift -= step;
-    std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < used; ++j) {
-      const std::uint64_t x = (std::uint64_t{limbs[j]} << step) + carry;
-      limbs[j] = static_cast<std::uint32_t>(x % kBase);
-      carry = x / kBase;
-    }
-    for (; carry != 0; carry /= kBase) limbs[used++] = static_cast<std::uint32_t>(carry % kBase);
-  }
-  if (used == 0) return "0";
-  std::string out;
-  AppendUnsigned(out, limbs[used - 1]);
-  for (std::size_t j = used - 1; j > 0; --j) {  // lower limbs, zero-padded
-    const std::string::size_type at = out.size();
-    out.append(9, '0');
-    std::uint32_t x = limbs[j - 1];
-    for (std::size_t k = 9; k > 0; --k, x /= 10) out[at + k - 1] = static_cast<char>('0' + x % 10);
-  }
-  return out;
-}
-
 // Splits a positive finite value into mantissa * 2^exponent, exactly.
 void Decompose(double magnitude, std::uint64_t& mantissa, int& exponent) {
   int binaryExponent = 0;
@@ -185,7 +157,7 @@ std::string ExponentForm(bool negative, double magnitude) {
   std::uint64_t mantissa = 0;
   int exponent = 0;
   Decompose(magnitude, mantissa, exponent);
-  const std::string digits = ExactIntegerDigits(mantissa, exponent);  // >= 37 digits
+  const std::string digits = ExactDecimalOf(mantissa, exponent).digits;  // >= 37 digits
   int first = digits[0] - '0';
   int second = digits[1] - '0';
   int decimalExponent = static_cast<int>(digits.size()) - 1;
@@ -218,7 +190,7 @@ std::string FixedForm(bool negative, double magnitude) {
   int exponent = 0;
   Decompose(magnitude, mantissa, exponent);
   if (exponent >= 0) {  // 2^53 and above: a whole number
-    return out += ExactIntegerDigits(mantissa, exponent) + ".0";
+    return out += ExactDecimalOf(mantissa, exponent).digits + ".0";
   }
   const int shift = -exponent;
   if (shift > 60) return out += "0.0";  // below 2^-7, far from rounding up to 0.1

@@ -2,6 +2,8 @@
 
 // A moment in the units servo data sheets use.
 
+#include <string>
+
 namespace kestrova {
 
 struct ServoTorque {
@@ -13,5 +15,16 @@ struct ServoTorque {
 //
 // Example: 11.5418 Ncm -> 1.1769 kg·cm, 16.3446 oz·in
 ServoTorque InServoUnits(double ncm);
+
+// A torque as a data sheet gives it: two decimals; from a million up and
+// below a hundredth three significant digits in scientific form, so that no
+// value takes more than ten characters. The exact binary value is rounded, a
+// half away from zero; negative values, negative zero included, carry a "-".
+// Never fails, whatever the locale.
+//
+// Examples:
+//   1.1769   -> "1.18"          0.125  -> "0.13"          0 -> "0.00"
+//   1234567  -> "1.23e+06"      0.0042 -> "4.20e-03"      -1e300 -> "-1.00e+300"
+std::string FormatTorque(double value);
 
 }  // namespace kestrova

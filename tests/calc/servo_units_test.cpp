@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kestrova {
 namespace {
 
@@ -12,6 +14,57 @@ TEST(ServoUnits, ConvertsNcmToDataSheetUnits) {
   EXPECT_NEAR(defaults.kgcm, 1.1769, 5e-5);
   EXPECT_NEAR(defaults.ozin, 16.3446, 5e-5);
   EXPECT_LT(InServoUnits(-5.7061).kgcm, 0);
+}
+
+TEST(ServoUnits, WritesTwoDecimalsOrThreeSignificantDigits) {
+  struct Row {
+    double value;
+    const char* text;
+  };
+  const Row rows[] = {
+      // Two decimals, the exact value rounded a half away from zero.
+      {1.1769, "1.18"},
+      {16.3446, "16.34"},
+      {0.0, "0.00"},
+      {-0.0, "-0.00"},
+      {0.125, "0.13"},    // an exact tie
+      {-0.125, "-0.13"},  // symmetric about zero
+      {0.145, "0.14"},    // the double lies below 0.145
+      {0.01, "0.01"},     // a hundredth is still fixed
+      {0.995, "0.99"},    // below the tie as well
+      {9.996, "10.00"},   // the carry runs through
+      {999999.994, "999999.99"},
+      {999999.996, "1000000.00"},
+      // Scientific from a million up and below a hundredth.
+      {1e6, "1.00e+06"},
+      {1234567.0, "1.23e+06"},
+      {-1234567.0, "-1.23e+06"},
+      {0.0042, "4.20e-03"},
+      {0.0099999, "1.00e-02"},  // rounds up into the next power of ten
+      {9.995e6, "1.00e+07"},    // 9.995e6 is exact: a tie, away from zero
+      {1.235e300, "1.24e+300"},
+      {1e300, "1.00e+300"},
+      {-1e300, "-1.00e+300"},
+      {std::numeric_limits<double>::max(), "1.80e+308"},
+      {std::numeric_limits<double>::denorm_min(), "4.94e-324"},
+      {std::numeric_limits<double>::quiet_NaN(), "Nan"},
+      {std::numeric_limits<double>::infinity(), "+Inf"},
+      {-std::numeric_limits<double>::infinity(), "-Inf"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(FormatTorque(row.value), row.text);
+    EXPECT_LE(FormatTorque(row.value).size(), 10u);
+  }
+}
+
+TEST(ServoUnits, HeaderExamplesHold) {
+  EXPECT_EQ(FormatTorque(1.1769), "1.18");
+  EXPECT_EQ(FormatTorque(0.125), "0.13");
+  EXPECT_EQ(FormatTorque(0), "0.00");
+  EXPECT_EQ(FormatTorque(1234567), "1.23e+06");
+  EXPECT_EQ(FormatTorque(0.0042), "4.20e-03");
+  EXPECT_EQ(FormatTorque(-1e300), "-1.00e+300");
 }
 
 }  // namespace
