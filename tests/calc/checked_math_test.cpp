@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/math_error.h"
+#include "fault_of.h"
 
 namespace kestrova {
 namespace {
@@ -16,21 +17,6 @@ using checked::Ext;
 constexpr Ext kInf = std::numeric_limits<Ext>::infinity();
 constexpr Ext kNaN = std::numeric_limits<Ext>::quiet_NaN();
 constexpr Ext kMax = std::numeric_limits<Ext>::max();
-
-enum class Fault { None, ZeroDivide, InvalidOp, Overflow };
-
-Fault FaultOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const EZeroDivide&) {
-    return Fault::ZeroDivide;
-  } catch (const EInvalidOp&) {
-    return Fault::InvalidOp;
-  } catch (const EOverflow&) {
-    return Fault::Overflow;
-  }
-  return Fault::None;
-}
 
 TEST(CheckedMath, ClassifiesEachStepByItsIeeeResult) {
   using namespace checked;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "calc/math_error.h"
+#include "fault_of.h"
 
 namespace kestrova {
 namespace {
@@ -95,8 +96,6 @@ TEST(HingeModel, CarriesThetaAcrossALargerControlSurfaceChord) {
   EXPECT_NEAR(after.SR, 31.692, 5e-4);
 }
 
-enum class Fault { ZeroDivide, InvalidOp, Overflow };
-
 struct FaultRow {
   const char* situation;
   std::function<void(HingeInputs&)> change;
@@ -119,24 +118,13 @@ TEST(HingeModel, EachFaultingSituationEndsInItsFault) {
   for (const FaultRow& row : rows) {
     SCOPED_TRACE(row.situation);
     HingeModel model;
-    const HingeInputs in = With(row.change);
-    switch (row.fault) {
-      case Fault::ZeroDivide:
-        EXPECT_THROW(model.compute(in), EZeroDivide);
-        break;
-      case Fault::InvalidOp:
-        EXPECT_THROW(model.compute(in), EInvalidOp);
-        break;
-      case Fault::Overflow:
-        EXPECT_THROW(model.compute(in), EOverflow);
-        break;
-    }
+    EXPECT_EQ(FaultOf([&] { model.compute(With(row.change)); }), row.fault);
   }
 }
 
 TEST(HingeModel, ChordsEqualFaultWhileASlightlyLargerOneOnlyFlags) {
   HingeModel model;
-  EXPECT_THROW(model.compute(With([](HingeInputs& in) { in.tK = 170; })), EZeroDivide);
+  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 170; })); }), Fault::ZeroDivide);
   const HingeResult over = model.compute(With([](HingeInputs& in) { in.tK = 170.000001; }));
   EXPECT_TRUE(over.inputError);
   const HingeResult bothNegative = model.compute(With([](HingeInputs& in) { in.tK = -40, in.tF = -170; }));
@@ -146,7 +134,8 @@ TEST(HingeModel, ChordsEqualFaultWhileASlightlyLargerOneOnlyFlags) {
 
 TEST(HingeModel, ALaterFaultKeepsTheNewTheta) {
   HingeModel model;
-  EXPECT_THROW(model.compute(With([](HingeInputs& in) { in.tK = 85, in.RH = 0; })), EZeroDivide);
+  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 85, in.RH = 0; })); }),
+            Fault::ZeroDivide);
   EXPECT_NEAR(model.theta(), 0.785398, 5e-7);
 }
 

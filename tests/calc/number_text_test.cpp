@@ -6,11 +6,12 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
 
-#include "calc/math_error.h"
+#include "fault_of.h"
 
 namespace kestrova {
 namespace {
@@ -110,7 +111,7 @@ TEST(ReadNumber, ValuesBeyondTheDoubleRangeOverflow) {
   };
   for (const std::string& text : overflowing) {
     SCOPED_TRACE(text.substr(0, 20));
-    EXPECT_THROW(ReadNumber(text), EOverflow);
+    EXPECT_EQ(FaultOf([&] { ReadNumber(text); }), Fault::Overflow);
   }
   ExpectSameDouble(ReadNumber("1.7976931348623157e308").value, std::numeric_limits<double>::max());
 }
@@ -222,24 +223,38 @@ TEST(FormatNumber, WritesLargeValuesWithTheirExactDigits) {
   }
 }
 
-// The exact decimal expansion (std::to_chars with enough digits prints it
-// exactly), rounded at the first decimal a half away from zero.
-std::string ReferenceFixed(double value) {
+// The exact decimal expansion of |value| with 80 decimals, from the standard
+// library: std::to_chars where it has the floating-point forms, else C's
+// printf, which prints exact digits as well (the tests run in the "C" locale).
+std::string ExactExpansion(double value) {
   char buf[512];
+#if defined(__cpp_lib_to_chars)
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 80);
-  std::string digits(buf, end);
+  return std::string(buf, end);
+#else
+  const int length = std::snprintf(buf, sizeof buf, "%.80f", std::fabs(value));
+  return std::string(buf, static_cast<std::size_t>(length));
+#endif
+}
+
+// The exact decimal expansion rounded at the first decimal, a half away from
+// zero.
+std::string ReferenceFixed(double value) {
+  const std::string digits = ExactExpansion(value);
   const auto dot = digits.find('.');
   std::string kept = digits.substr(0, dot) + digits.substr(dot + 1, 1);
   if (digits[dot + 2] >= '5') {
     int k = static_cast<int>(kept.size()) - 1;
     for (; k >= 0 && kept[k] == '9'; --k) kept[k] = '0';
     if (k < 0)
-      kept.insert(0, "1");
+      kept.insert(kept.begin(), '1');
     else
       ++kept[k];
   }
-  std::string out = (std::signbit(value) ? "-" : "") + kept.substr(0, kept.size() - 1) + "." + kept.back();
-  return std::string(out.size() < 5 ? 5 - out.size() : 0, ' ') + out;
+  std::string out = std::signbit(value) ? "-" : "";
+  out.append(kept, 0, kept.size() - 1).append(1, '.').append(1, kept.back());
+  if (out.size() < 5) out.insert(0, 5 - out.size(), ' ');
+  return out;
 }
 
 TEST(FormatNumber, AgreesWithTheExactDecimalExpansion) {

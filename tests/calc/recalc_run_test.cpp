@@ -2,41 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
-#include "calc/math_error.h"
+#include "fault_of.h"
 
 namespace kestrova {
 namespace {
 
-// The texts the window starts with.
-InputTexts Defaults() { return {"39", "170", "40", "450", "12", "0.5", "7.5", "16"}; }
-
-struct RunRow {
-  InputTexts texts;
-  const char* hinge;
-  const char* servo;
+// One field's text in place of its start value.
+struct Change {
+  std::string InputTexts::*field;
+  const char* text;
 };
 
+// The texts the window starts with, with the given changes.
+InputTexts With(std::initializer_list<Change> changes = {}) {
+  InputTexts texts{"39", "170", "40", "450", "12", "0.5", "7.5", "16"};
+  for (const Change& change : changes) texts.*change.field = change.text;
+  return texts;
+}
+
+std::string Describe(const InputTexts& t) {
+  std::string out;
+  for (auto field : kInputOrder) out.append(1, '"').append(t.*field).append("\" ");
+  return out;
+}
+
 TEST(RecalcRun, TurnsTheEightTextsIntoBothResultTexts) {
-  const RunRow rows[] = {
-      {{"39", "170", "40", "450", "12", "0.5", "7.5", "16"}, " 11.5 Ncm", "  5.4 Ncm"},
-      {{"39", "170", "85", "450", "12", "0.5", "7.5", "16"}, " 43.8 Ncm", " 20.5 Ncm"},
-      {{"39", "170", "40", "450", "-12", "0.5", "7.5", "16"}, " -5.7 Ncm", " -2.7 Ncm"},
-      {{"", "170", "40", "450", "12", "0.5", "7.5", "16"}, "  0.0 Ncm", "  0.0 Ncm"},
-      {{"39", "170", "40", "450", "12", "0,5", "7.5", "16"}, "  8.6 Ncm", "  4.0 Ncm"},
-      {{"39", "170", "40", "450", "12", "0.5", "7.5 ", "16"}, " 11.5 Ncm", " 54.1 Ncm"},
-      {{"39", "17", "40", "450", "12", "0.5", "7.5", "16"}, "Eingabefehler", "Eingabefehler"},
-      {{"1000000", "170", "40", "450", "12", "0.5", "7.5", "16"}, "7588327374.3 Nc", "3557028456.7 Nc"},
-      {{"1e20", "170", "40", "450", "12", "0.5", "7.5", "16"}, " 7.6E+0037 Ncm", " 3.6E+0037 Ncm"},
+  struct Row {
+    InputTexts texts;
+    const char* hinge;
+    const char* servo;
+  };
+  const Row rows[] = {
+      {With(), " 11.5 Ncm", "  5.4 Ncm"},
+      {With({{&InputTexts::TTK, "85"}}), " 43.8 Ncm", " 20.5 Ncm"},
+      {With({{&InputTexts::Teta, "-12"}}), " -5.7 Ncm", " -2.7 Ncm"},
+      {With({{&InputTexts::TVm, ""}}), "  0.0 Ncm", "  0.0 Ncm"},
+      {With({{&InputTexts::TCa, "0,5"}}), "  8.6 Ncm", "  4.0 Ncm"},
+      {With({{&InputTexts::TSH, "7.5 "}}), " 11.5 Ncm", " 54.1 Ncm"},
+      {With({{&InputTexts::TTF, "17"}}), "Eingabefehler", "Eingabefehler"},
+      {With({{&InputTexts::TVm, "1000000"}}), "7588327374.3 Nc", "3557028456.7 Nc"},
+      {With({{&InputTexts::TVm, "1e20"}}), " 7.6E+0037 Ncm", " 3.6E+0037 Ncm"},
       // An 11-character number keeps the whole unit, a 12-character one loses
       // its end, a 15-character one all of it.
-      {{"39000", "170", "40", "450", "12", "0.5", "7.5", "16"}, "11541845.9 Ncm", "5410240.3 Ncm"},
-      {{"390000", "170", "40", "450", "12", "0.5", "7.5", "16"}, "1154184593.6 Nc", "541024028.3 Ncm"},
-      {{"390000000", "170", "40", "450", "12", "0.5", "7.5", "16"}, "115418459362723", "541024028262764"},
+      {With({{&InputTexts::TVm, "39000"}}), "11541845.9 Ncm", "5410240.3 Ncm"},
+      {With({{&InputTexts::TVm, "390000"}}), "1154184593.6 Nc", "541024028.3 Ncm"},
+      {With({{&InputTexts::TVm, "390000000"}}), "115418459362723", "541024028262764"},
   };
-  for (const RunRow& row : rows) {
-    SCOPED_TRACE(row.texts.TVm + " " + row.texts.TTF + " " + row.texts.TTK + " " + row.texts.TCa);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(Describe(row.texts));
     HingeModel model;
     const RecalcResult r = RecalcRun(model, row.texts);
     EXPECT_EQ(r.hingeMoment, row.hinge);
@@ -46,46 +62,30 @@ TEST(RecalcRun, TurnsTheEightTextsIntoBothResultTexts) {
   }
 }
 
-enum class Fault { ZeroDivide, InvalidOp, Overflow };
-
 TEST(RecalcRun, FaultsLeaveWithoutTexts) {
   struct Row {
-    const char* situation;
-    void (*change)(InputTexts&);
+    InputTexts texts;
     Fault fault;
   };
   const Row rows[] = {
-      {"TTF empty", [](InputTexts& t) { t.TTF = ""; }, Fault::ZeroDivide},
-      {"TTK empty", [](InputTexts& t) { t.TTK = ""; }, Fault::ZeroDivide},
-      {"TTK equal to TTF", [](InputTexts& t) { t.TTK = "170"; }, Fault::ZeroDivide},
-      {"TRH empty", [](InputTexts& t) { t.TRH = ""; }, Fault::ZeroDivide},
-      {"TRH and TSH empty", [](InputTexts& t) { t.TRH = "", t.TSH = ""; }, Fault::InvalidOp},
-      {"TTK negative", [](InputTexts& t) { t.TTK = "-40"; }, Fault::InvalidOp},
-      {"speed 1e200", [](InputTexts& t) { t.TVm = "1e200"; }, Fault::Overflow},
-      {"a text beyond the double range", [](InputTexts& t) { t.TBK = "1e400"; }, Fault::Overflow},
+      {With({{&InputTexts::TTF, ""}}), Fault::ZeroDivide},
+      {With({{&InputTexts::TTK, ""}}), Fault::ZeroDivide},
+      {With({{&InputTexts::TTK, "170"}}), Fault::ZeroDivide},  // equal to the total chord
+      {With({{&InputTexts::TRH, ""}}), Fault::ZeroDivide},
+      {With({{&InputTexts::TRH, ""}, {&InputTexts::TSH, ""}}), Fault::InvalidOp},
+      {With({{&InputTexts::TTK, "-40"}}), Fault::InvalidOp},
+      {With({{&InputTexts::TVm, "1e200"}}), Fault::Overflow},
+      {With({{&InputTexts::TBK, "1e400"}}), Fault::Overflow},  // a text beyond the double range
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.situation);
-    InputTexts texts = Defaults();
-    row.change(texts);
+    SCOPED_TRACE(Describe(row.texts));
     HingeModel model;
-    switch (row.fault) {
-      case Fault::ZeroDivide:
-        EXPECT_THROW(RecalcRun(model, texts), EZeroDivide);
-        break;
-      case Fault::InvalidOp:
-        EXPECT_THROW(RecalcRun(model, texts), EInvalidOp);
-        break;
-      case Fault::Overflow:
-        EXPECT_THROW(RecalcRun(model, texts), EOverflow);
-        break;
-    }
+    EXPECT_EQ(FaultOf([&] { RecalcRun(model, row.texts); }), row.fault);
   }
 }
 
 TEST(RecalcRun, TheModelCarriesThetaFromRunToRun) {
-  InputTexts wide = Defaults();
-  wide.TTK = "200";
+  const InputTexts wide = With({{&InputTexts::TTK, "200"}});
 
   HingeModel fresh;
   const RecalcResult first = RecalcRun(fresh, wide);
@@ -93,7 +93,7 @@ TEST(RecalcRun, TheModelCarriesThetaFromRunToRun) {
   EXPECT_EQ(first.values.MR, 0);
 
   HingeModel used;
-  EXPECT_EQ(RecalcRun(used, Defaults()).hingeMoment, " 11.5 Ncm");
+  EXPECT_EQ(RecalcRun(used, With()).hingeMoment, " 11.5 Ncm");
   const RecalcResult after = RecalcRun(used, wide);
   EXPECT_EQ(after.servoMoment, "Eingabefehler");
   EXPECT_NEAR(after.values.MR, 67.609, 5e-4);
@@ -104,10 +104,10 @@ TEST(RecalcRun, ReadsAnyTextWithoutCrashing) {
   HingeModel model;
   std::string junk;
   for (int c = 0; c < 256; ++c) junk += static_cast<char>(c);
-  InputTexts texts = Defaults();
+  InputTexts texts = With();
   texts.TCa = junk;
   texts.TBK = std::string(1 << 20, '4');  // a megabyte of digits overflows
-  EXPECT_THROW(RecalcRun(model, texts), EOverflow);
+  EXPECT_EQ(FaultOf([&] { RecalcRun(model, texts); }), Fault::Overflow);
   texts.TBK = "450" + junk;
   EXPECT_EQ(RecalcRun(model, texts).hingeMoment, "  8.6 Ncm");  // TCa reads as 0
 }
