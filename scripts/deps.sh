@@ -5,7 +5,7 @@
 #   bash scripts/deps.sh [test] [package ...]
 set -euo pipefail
 
-packages=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev fonts-liberation2)
+packages=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev fonts-liberation2 qt6-translations-l10n)
 if [[ "${1:-}" == "test" ]]; then
   packages+=(clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils appstream dpkg-dev file valgrind libclang-rt-14-dev)
   shift

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cfenv>
 
 #include "ui/app_title.h"
@@ -36,6 +38,13 @@ void ApplyApplicationIdentity() {
   QApplication::setWindowIcon(icon);
 }
 
+void UseGermanQtTexts() {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
 int RunKestrova() {
   PrepareFloatingPoint();
   // The application object sees the program's own name and nothing else.
@@ -44,6 +53,7 @@ int RunKestrova() {
   static int argc = 1;
   QApplication app(argc, argv);
   ApplyApplicationIdentity();
+  UseGermanQtTexts();
   CloseWindowsOnTerminationSignals();
 
   TKestrova window;

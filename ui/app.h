@@ -15,6 +15,12 @@ void PrepareFloatingPoint();
 // application object.
 void ApplyApplicationIdentity();
 
+// Gives Qt's own texts (the fields' context menu, the buttons of a box) in
+// German, as every other text of the window is, whatever the user's locale.
+// Without Qt's German translation installed, they stay English. Needs the
+// application object.
+void UseGermanQtTexts();
+
 // The program: prepares the floating-point environment, starts the
 // application with its own name only (no command line is read), shows the
 // main window and runs the event loop until it closes. Returns 0.

@@ -8,6 +8,7 @@
 #include "calc/servo_units.h"
 #include "ui/control_table.h"
 #include "ui/diagram_view.h"
+#include "ui/field_edit.h"
 #include "ui/show_error.h"
 
 namespace kestrova {
@@ -58,7 +59,7 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
 }
 
 QLineEdit* MakeEdit(const ControlRow& row, QWidget* parent) {
-  auto* edit = new QLineEdit(QString::fromUtf8(row.text), parent);
+  auto* edit = new FieldEdit(QString::fromUtf8(row.text), parent);
   edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   edit->setFont(FontOf(row, parent->font()));
   edit->setGeometry(row.geometry);
@@ -67,8 +68,9 @@ QLineEdit* MakeEdit(const ControlRow& row, QWidget* parent) {
 
 QString InServoUnitsText(double moment) {
   const ServoTorque torque = InServoUnits(moment);
-  return QStringLiteral("Für Servo-Datenblätter: %1 kg·cm, %2 oz·in")
-      .arg(QString::number(torque.kgcm, 'f', 2), QString::number(torque.ozin, 'f', 2));
+  return QStringLiteral("Für Servo-Datenblätter:\n%1 kg·cm, %2 oz·in")
+      .arg(QString::fromStdString(FormatTorque(torque.kgcm)),
+           QString::fromStdString(FormatTorque(torque.ozin)));
 }
 
 QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
@@ -126,7 +128,9 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   // The client area the controls need (402 x 245) with the window's own
   // margin; the frame comes on top, from the window manager.
   resize(403, 247);
-  move(72, 62);
+  // The window's size follows the screen's scale, its place does not: it
+  // opens 72, 62 screen pixels from the corner at every scale factor.
+  move((QPointF(72, 62) / devicePixelRatioF()).toPoint());
   fields_[0]->setFocus();
   fields_[0]->selectAll();
 }

@@ -130,12 +130,19 @@ class AccessibilityTest : public QObject {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // "." all the same
     auto hinge = Child(QStringLiteral("Lab_MR"));
     auto servo = Child(QStringLiteral("Lab_SR"));
-    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter: 1.18 kg·cm, 16.34 oz·in"));
-    QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter: 0.55 kg·cm, 7.66 oz·in"));
+    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in"));
+    QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in"));
 
     TypeOver(QStringLiteral("TTK"), QStringLiteral("85"));  // 43.7584 and 20.5118 Ncm
-    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter: 4.46 kg·cm, 61.97 oz·in"));
-    QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter: 2.09 kg·cm, 29.05 oz·in"));
+    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n4.46 kg·cm, 61.97 oz·in"));
+    QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n2.09 kg·cm, 29.05 oz·in"));
+
+    // Short for any value: three significant digits from a million up.
+    TypeOver(QStringLiteral("TTK"), QStringLiteral("40"));
+    TypeOver(QStringLiteral("TVm"), QStringLiteral("1e150"));  // 7.59e297 Ncm
+    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n7.74e+296 kg·cm, 1.07e+298 oz·in"));
+    for (const QString& line : servo->toolTip().split(QLatin1Char('\n'))) QVERIFY(line.size() <= 40);
+    TypeOver(QStringLiteral("TVm"), QStringLiteral("39"));
 
     TypeOver(QStringLiteral("TTK"), QStringLiteral("200"));
     QCOMPARE(qobject_cast<QLabel*>(hinge)->text(), QStringLiteral("Eingabefehler"));

@@ -20,7 +20,8 @@ void ErrorBoxWatcher::Poll() {
   if (box == nullptr || !box->isVisible()) return;
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   boxes_.append({box->text(), box->windowTitle(), box->icon(), static_cast<int>(box->buttons().size()),
-                 ok != nullptr, box->windowModality() == Qt::ApplicationModal});
+                 ok != nullptr, ok != nullptr ? ok->text() : QString(),
+                 box->windowModality() == Qt::ApplicationModal});
   if (ok != nullptr) {
     QTest::keyClick(box, Qt::Key_Return);  // the default button: OK
   } else {

@@ -15,6 +15,7 @@ class ErrorBoxWatcher : public QObject {
     QMessageBox::Icon icon;
     int buttonCount;
     bool okButton;
+    QString okText;  // what the OK button says
     bool applicationModal;
   };
 

@@ -4,12 +4,16 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "calc/recalc_run.h"
 #include "error_box_watcher.h"
 #include "ui/app.h"
+#include "ui/field_edit.h"
 
 using kestrova::TKestrova;
 
@@ -30,6 +34,10 @@ struct Edit {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Edit>)
+
+// How a text reaches a field from elsewhere.
+enum class Way { Keyboard, ContextMenu, Drop };
+Q_DECLARE_METATYPE(Way)
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -62,7 +70,10 @@ class MainWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() { kestrova::ApplyApplicationIdentity(); }
+  void initTestCase() {
+    kestrova::ApplyApplicationIdentity();
+    kestrova::UseGermanQtTexts();
+  }
   void init() { window_ = std::make_unique<TKestrova>(); }
   void cleanup() { window_.reset(); }
 
@@ -155,7 +166,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->objectName(), QStringLiteral("Kestrova"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrova V1.3"));
     QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
-    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(72, 62));
+    // In screen pixels, at every scale factor (this test also runs at
+    // QT_SCALE_FACTOR=2); the size scales with the screen.
+    const qreal scale = window_->devicePixelRatio();
+    QCOMPARE((QPointF(window_->frameGeometry().topLeft()) * scale).toPoint(), QPoint(72, 62));
     QVERIFY(window_->width() >= 402 && window_->height() >= 245);
     QVERIFY(window_->frameGeometry().width() <= 411 && window_->frameGeometry().height() <= 274);
     QCOMPARE(Hinge(), QStringLiteral(" 11.5 Ncm"));
@@ -273,11 +287,86 @@ class MainWindowTest : public QObject {
       QCOMPARE(box.caption, QCoreApplication::applicationName());
       QCOMPARE(box.icon, QMessageBox::Critical);
       QCOMPARE(box.buttonCount, 1);
+      QCOMPARE(box.okText, QStringLiteral("OK"));
     }
     QCOMPARE(Hinge(), hinge);
     QCOMPARE(Servo(), servo);
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     QCOMPARE(QApplication::focusWidget(), Field(edits.back().field));
+  }
+
+  void qtsOwnTextsAreGerman() {
+    std::unique_ptr<QMenu> menu(Field(QStringLiteral("TCa"))->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                 "Einf&ügen", "Löschen", "Alles auswählen"}));
+  }
+
+  void aPastedOrDroppedTextKeepsItsFirstLine_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Keyboard, "pasting"}, {Way::ContextMenu, "pasting from the menu"}, {Way::Drop, "dropping"}};
+    for (const auto& [way, how] : ways) {
+      QTest::addRow("%s 7.5 LF", how) << way << "7.5\n"
+                                      << "7.5";
+      QTest::addRow("%s 7.5 CR LF", how) << way << "7.5\r\n"
+                                         << "7.5";
+      QTest::addRow("%s 12 LF 5", how) << way << "12\n5"
+                                       << "12";
+      QTest::addRow("%s 7.5 space", how) << way << "7.5 "
+                                         << "7.5 ";  // one line: kept as it stands
+    }
+  }
+  void aPastedOrDroppedTextKeepsItsFirstLine() {
+    QFETCH(Way, way);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    ShowActive();
+    QLineEdit* arm = Field(QStringLiteral("TSH"));
+    arm->setFocus();
+    arm->selectAll();
+    QTest::keyClick(arm, Qt::Key_Delete);  // an empty servo arm: no servo moment, no fault
+    QSignalSpy runs(arm, &QLineEdit::textChanged);
+    switch (way) {
+      case Way::Keyboard:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(arm, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Way::ContextMenu: {
+        QApplication::clipboard()->setText(text);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), arm->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(arm, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* paste = kestrova::PasteAction(menu);
+        QVERIFY(paste != nullptr);
+        paste->trigger();
+        menu->close();
+        break;
+      }
+      case Way::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(arm, &enter);  // the field becomes the drop's target
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(arm, &drop);
+        break;
+      }
+    }
+    QCOMPARE(arm->text(), kept);
+    QCOMPARE(runs.count(), 1);
+    kestrova::HingeModel model;
+    kestrova::InputTexts texts{"39", "170", "40", "450", "12", "0.5", kept.toStdString(), "16"};
+    const kestrova::RecalcResult expected = kestrova::RecalcRun(model, texts);
+    QCOMPARE(Hinge(), QString::fromStdString(expected.hingeMoment));
+    QCOMPARE(Servo(), QString::fromStdString(expected.servoMoment));
   }
 
   void aMegabytePasteIsKeptAndFaultsOnce() {

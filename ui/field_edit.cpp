@@ -1,0 +1,74 @@
+#include "ui/field_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+namespace kestrova {
+
+QString FirstLine(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) return text.left(i);
+  }
+  return text;
+}
+
+bool FieldEdit::PastedFirstLine(QClipboard::Mode mode) {
+  const QString text = QGuiApplication::clipboard()->text(mode);
+  const QString line = FirstLine(text);
+  if (line.size() == text.size() || isReadOnly()) return false;
+  insert(line);  // replaces the selection, as a paste does
+  return true;
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && PastedFirstLine(QClipboard::Clipboard)) return event->accept();
+  QLineEdit::keyPressEvent(event);
+}
+
+QAction* PasteAction(const QMenu* menu) {
+  const QString paste = QLineEdit::tr("&Paste");  // in the language of Qt's own texts
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) return action;
+  }
+  return nullptr;
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (QAction* pasteAction = PasteAction(menu)) {
+    disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
+    connect(pasteAction, &QAction::triggered, this, [this] {
+      if (!PastedFirstLine(QClipboard::Clipboard)) paste();
+    });
+  }
+  menu->popup(event->globalPos());
+}
+
+void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the X11 selection.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    if (PastedFirstLine(QClipboard::Selection)) return event->accept();
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void FieldEdit::dropEvent(QDropEvent* event) {
+  const QString text = event->mimeData()->text();
+  const QString line = FirstLine(text);
+  if (line.size() == text.size()) return QLineEdit::dropEvent(event);
+  QMimeData firstLine;
+  firstLine.setText(line);
+  QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                 event->modifiers(), event->type());
+  cut.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&cut);
+  event->setDropAction(cut.dropAction());
+  event->setAccepted(cut.isAccepted());
+}
+
+}  // namespace kestrova

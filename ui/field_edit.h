@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+
+class QAction;
+class QMenu;
+
+namespace kestrova {
+
+// The text a single-line field takes from a pasted or dropped text:
+// everything before its first line break (CR or LF), every other character
+// as it stands. A cell copied from a spreadsheet, "7.5" and a line break,
+// gives "7.5".
+QString FirstLine(const QString& text);
+
+// An input field: a single-line edit that, like the native ones, keeps only
+// the first line of a text pasted (by keyboard, context menu or middle
+// click) or dropped into it. A text of one line, and typing, take Qt's own
+// way unchanged.
+// The Paste action of a field's standard context menu, or nullptr.
+QAction* PasteAction(const QMenu* menu);
+
+class FieldEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // Pastes the first line of the clipboard's text when it has more than one
+  // and tells whether it did; a text of one line is left to Qt.
+  bool PastedFirstLine(QClipboard::Mode mode);
+};
+
+}  // namespace kestrova
