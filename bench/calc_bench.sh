@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reps=${1:-15}
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_UI=ON -DKESTROVA_BUILD_BENCH=ON -DKESTROVA_SANITIZE=OFF \
+  -DKESTROVA_FUZZ=OFF >/dev/null
 cmake --build build -j "$(nproc)" --target kestrova_calc_bench >/dev/null
 ./build/bench/kestrova_calc_bench --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null | awk -F, '

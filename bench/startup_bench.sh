@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
 bash scripts/deps.sh xvfb libx11-dev
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_UI=ON -DKESTROVA_BUILD_BENCH=ON -DKESTROVA_SANITIZE=OFF \
+  -DKESTROVA_FUZZ=OFF >/dev/null
 cmake --build build -j "$(nproc)" --target kestrova kestrova_bare_window kestrova_launch_timer kestrova_rechnen_bench >/dev/null
 
 display=:$((80 + RANDOM % 9))

@@ -18,19 +18,23 @@ fi
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTROVA_WERROR=ON
+# Every option each build relies on, whatever configured its folder before
+# (scripts/run.sh builds into build/ without tests); a ctest that finds no
+# test fails.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_UI=ON -DKESTROVA_BUILD_TESTS=ON \
+  -DKESTROVA_BUILD_BENCH=ON -DKESTROVA_SANITIZE=OFF -DKESTROVA_FUZZ=OFF -DKESTROVA_WERROR=ON
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 bash scripts/package_test.sh
 
 # Every test again, built by Clang at -O0 with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report stops the test that made it.
-cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON \
-  -DKESTROVA_BUILD_BENCH=OFF -DKESTROVA_WERROR=ON
+cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_BUILD_UI=ON \
+  -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_BUILD_BENCH=OFF -DKESTROVA_SANITIZE=ON -DKESTROVA_FUZZ=OFF -DKESTROVA_WERROR=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
 bash scripts/memcheck.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
