@@ -21,12 +21,6 @@ struct InputTexts {
   std::string TRH;   // control horn
 };
 
-// The members of InputTexts in reading order, for code that fills the texts
-// field by field.
-inline constexpr std::string InputTexts::*kInputOrder[] = {
-    &InputTexts::TVm,  &InputTexts::TTF, &InputTexts::TTK, &InputTexts::TBK,
-    &InputTexts::Teta, &InputTexts::TCa, &InputTexts::TSH, &InputTexts::TRH};
-
 // A text of at most 15 characters, as a result label shows it.
 using ResultText = std::string;
 

@@ -6,7 +6,8 @@
 #include <QTranslator>
 #include <cfenv>
 
-#include "ui/app_title.h"
+#include "form/app_title.h"
+#include "form/version.h"
 #include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 
@@ -27,7 +28,8 @@ void PrepareFloatingPoint() {
 }
 
 void ApplyApplicationIdentity() {
-  QCoreApplication::setApplicationName(AppTitle(QCoreApplication::applicationFilePath()));
+  QCoreApplication::setApplicationName(
+      QString::fromStdString(AppTitle(QCoreApplication::applicationFilePath().toStdString())));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   // Our own icon at the sizes title bars and task bars use; every size is
   // handed to the window system at start, so larger ones would slow it. The

@@ -2,9 +2,6 @@
 
 namespace kestrova {
 
-// The application id: names the desktop entry, the icon and the metadata.
-inline constexpr char kAppId[] = "org.kestrova.Kestrova";
-
 // Sets the floating-point environment the calculation is defined in: round
 // to nearest and, on x86, the 64-bit mantissa of the extended format.
 // Faults stay masked: every step checks its own result.

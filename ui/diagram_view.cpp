@@ -5,15 +5,15 @@
 
 namespace kestrova {
 
-DiagramView::DiagramView(QWidget* parent)
+DiagramView::DiagramView(QSize size, QWidget* parent)
     : QWidget(parent), renderer_(new QSvgRenderer(QStringLiteral(":/kestrova/diagram.svg"), this)) {
-  setFixedSize(kSize);
+  setFixedSize(size);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DiagramView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  renderer_->render(&painter, QRectF(QPointF(0, 0), kSize));
+  renderer_->render(&painter, rect());
 }
 
 }  // namespace kestrova

@@ -6,15 +6,13 @@ class QSvgRenderer;
 
 namespace kestrova {
 
-// The diagram that explains the inputs, drawn from a vector picture at its
-// natural size, so that it stays sharp at every scale factor.
+// The diagram that explains the inputs, drawn from a vector picture at the
+// given size, so that it stays sharp at every scale factor.
 class DiagramView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DiagramView(QWidget* parent = nullptr);
-
-  static constexpr QSize kSize{402, 209};
+  DiagramView(QSize size, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

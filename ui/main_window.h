@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "calc/hinge_model.h"
 #include "calc/recalc_run.h"
@@ -31,10 +32,15 @@ class TKestrova : public QWidget {
   void FieldChanged();
   InputTexts CurrentTexts() const;
   // The results in servo data-sheet units, as the result labels' tooltips.
-  void ShowServoUnits(const RecalcResult& result);
+  void ShowToolTips(const RecalcResult& result);
+
+  struct Field {
+    QLineEdit* edit;
+    std::string InputTexts::*text;  // the text it fills
+  };
 
   HingeModel model_;
-  std::array<QLineEdit*, 8> fields_{};  // TVm, TTF, TTK, TBK, Teta, TCa, TSH, TRH
+  std::vector<Field> fields_;  // in tab order, which is the order they are read in
   QLabel* Lab_MR = nullptr;
   QLabel* Lab_SR = nullptr;
 };

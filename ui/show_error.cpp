@@ -5,19 +5,16 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace kestrova {
+#include "form/error_box.h"
 
-QString ErrorBoxText(const QString& message) {
-  if (message.isEmpty() || message.back().unicode() <= u'.') return message;
-  return message + QLatin1Char('.');
-}
+namespace kestrova {
 
 void ShowError(const std::exception& fault) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 
   const QPointer<QWidget> active = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                  ErrorBoxText(QString::fromUtf8(fault.what())), QMessageBox::Ok, active);
+                  QString::fromStdString(ErrorBoxText(fault.what())), QMessageBox::Ok, active);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (active) active->activateWindow();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "fault_of.h"
@@ -21,12 +23,6 @@ InputTexts With(std::initializer_list<Change> changes = {}) {
   InputTexts texts{"39", "170", "40", "450", "12", "0.5", "7.5", "16"};
   for (const Change& change : changes) texts.*change.field = change.text;
   return texts;
-}
-
-std::string Describe(const InputTexts& t) {
-  std::string out;
-  for (auto field : kInputOrder) out.append(1, '"').append(t.*field).append("\" ");
-  return out;
 }
 
 TEST(RecalcRun, TurnsTheEightTextsIntoBothResultTexts) {
@@ -51,8 +47,9 @@ TEST(RecalcRun, TurnsTheEightTextsIntoBothResultTexts) {
       {With({{&InputTexts::TVm, "390000"}}), "1154184593.6 Nc", "541024028.3 Ncm"},
       {With({{&InputTexts::TVm, "390000000"}}), "115418459362723", "541024028262764"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(Describe(row.texts));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE("row " + std::to_string(i));
     HingeModel model;
     const RecalcResult r = RecalcRun(model, row.texts);
     EXPECT_EQ(r.hingeMoment, row.hinge);
@@ -77,8 +74,9 @@ TEST(RecalcRun, FaultsLeaveWithoutTexts) {
       {With({{&InputTexts::TVm, "1e200"}}), Fault::Overflow},
       {With({{&InputTexts::TBK, "1e400"}}), Fault::Overflow},  // a text beyond the double range
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(Describe(row.texts));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE("row " + std::to_string(i));
     HingeModel model;
     EXPECT_EQ(FaultOf([&] { RecalcRun(model, row.texts); }), row.fault);
   }

@@ -9,19 +9,22 @@
 
 #include "calc/math_error.h"
 #include "calc/recalc_run.h"
+#include "form/control_table.h"
 #include "fuzz_check.h"
 
 namespace {
 
-// Splits the input at its first seven newlines into the eight field texts.
+// Splits the input at its first seven newlines into the eight field texts,
+// in the fields' order.
 kestrova::InputTexts Split(std::string_view bytes) {
   kestrova::InputTexts texts;
+  const auto fields = kestrova::FieldTable();
   std::size_t i = 0;
-  for (std::size_t end; i < 7 && (end = bytes.find('\n')) != std::string_view::npos; ++i) {
-    texts.*kestrova::kInputOrder[i] = bytes.substr(0, end);
+  for (std::size_t end; i + 1 < fields.size() && (end = bytes.find('\n')) != std::string_view::npos; ++i) {
+    texts.*fields[i].text = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
   }
-  texts.*kestrova::kInputOrder[i] = bytes;
+  texts.*fields[i].text = bytes;
   return texts;
 }
 

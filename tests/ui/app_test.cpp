@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "form/version.h"
 #include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 

@@ -7,8 +7,8 @@
 
 #include "calc/math_error.h"
 #include "error_box_watcher.h"
+#include "form/app_title.h"
 #include "ui/app.h"
-#include "ui/app_title.h"
 
 class ShowErrorTest : public QObject {
   Q_OBJECT
@@ -22,7 +22,8 @@ class ShowErrorTest : public QObject {
     QCOMPARE(watcher.boxes().size(), 1);
     const ErrorBoxWatcher::Box& box = watcher.boxes().front();
     QCOMPARE(box.text, QStringLiteral("Gleitkommaüberlauf."));
-    QCOMPARE(box.caption, kestrova::AppTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(box.caption, QString::fromStdString(
+                              kestrova::AppTitle(QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(box.caption, QStringLiteral("show_error_test"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttonCount, 1);

@@ -21,8 +21,8 @@
 #include "calc/math_error.h"
 #include "calc/recalc_run.h"
 #include "error_box_watcher.h"
+#include "form/control_table.h"
 #include "ui/app.h"
-#include "ui/control_table.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -64,7 +64,8 @@ class StressTest : public QObject {
 
   void ShadowRun() {
     kestrova::InputTexts texts;
-    for (std::size_t i = 0; i < 8; ++i) texts.*kestrova::kInputOrder[i] = shadows_[i]->text().toStdString();
+    const auto fields = kestrova::FieldTable();
+    for (std::size_t i = 0; i < 8; ++i) texts.*fields[i].text = shadows_[i]->text().toStdString();
     ++runs_;
     try {
       const kestrova::RecalcResult r = kestrova::RecalcRun(shadowModel_, texts);
@@ -200,9 +201,9 @@ class StressTest : public QObject {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    const auto help = kestrova::FieldHelpTable();
+    const auto fieldRows = kestrova::FieldTable();
     for (std::size_t i = 0; i < 8; ++i) {
-      fields_[i] = window_->findChild<QLineEdit*>(QString::fromUtf8(help[i].name));
+      fields_[i] = window_->findChild<QLineEdit*>(QString::fromUtf8(fieldRows[i].name));
       shadows_[i] = std::make_unique<QLineEdit>(fields_[i]->text());
       shadows_[i]->setMaxLength(fields_[i]->maxLength());
       connect(shadows_[i].get(), &QLineEdit::textChanged, this, &StressTest::ShadowRun);

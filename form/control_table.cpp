@@ -1,4 +1,6 @@
-#include "ui/control_table.h"
+#include "form/control_table.h"
+
+#include <iterator>
 
 namespace kestrova {
 namespace {
@@ -31,22 +33,47 @@ constexpr ControlRow kControls[] = {
 };
 // clang-format on
 
-constexpr FieldHelp kFieldHelp[] = {
-    {"TVm", "Fluggeschwindigkeit", "in m/s", "Fluggeschwindigkeit des Modells in m/s"},
-    {"TTF", "Profiltiefe", "in mm",
+// The field's name and the text it fills, from one token, so the two cannot
+// part.
+#define KESTROVA_FIELD(member) #member, &InputTexts::member, offsetof(InputTexts, member)
+
+constexpr FieldRow kFields[] = {
+    {KESTROVA_FIELD(TVm), "Fluggeschwindigkeit", "in m/s", "Fluggeschwindigkeit des Modells in m/s"},
+    {KESTROVA_FIELD(TTF), "Profiltiefe", "in mm",
      "Profiltiefe der ganzen Fläche samt Ruder, von der Nasenleiste bis zur Endleiste, in mm"},
-    {"TTK", "Rudertiefe", "in mm", "Tiefe des Ruders, von der Scharnierlinie bis zur Endleiste, in mm"},
-    {"TBK", "Ruderspannweite", "in mm", "Spannweite des Ruders entlang der Scharnierlinie, in mm"},
-    {"Teta", "Ruderausschlag", "in Grad", "Ausschlag des Ruders in Grad"},
-    {"TCa", "Auftriebsbeiwert", "ohne Einheit",
+    {KESTROVA_FIELD(TTK), "Rudertiefe", "in mm",
+     "Tiefe des Ruders, von der Scharnierlinie bis zur Endleiste, in mm"},
+    {KESTROVA_FIELD(TBK), "Ruderspannweite", "in mm",
+     "Spannweite des Ruders entlang der Scharnierlinie, in mm"},
+    {KESTROVA_FIELD(Teta), "Ruderausschlag", "in Grad", "Ausschlag des Ruders in Grad"},
+    {KESTROVA_FIELD(TCa), "Auftriebsbeiwert", "ohne Einheit",
      "Auftriebsbeiwert der Fläche, ohne Einheit, zum Beispiel 0.5"},
-    {"TSH", "Servohebel", "in mm", "Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm"},
-    {"TRH", "Ruderhorn", "in mm", "Länge des Ruderhorns, von der Scharnierlinie bis zum Gestänge, in mm"},
+    {KESTROVA_FIELD(TSH), "Servohebel", "in mm",
+     "Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm"},
+    {KESTROVA_FIELD(TRH), "Ruderhorn", "in mm",
+     "Länge des Ruderhorns, von der Scharnierlinie bis zum Gestänge, in mm"},
 };
+
+#undef KESTROVA_FIELD
+
+// The tab order is the reading order of InputTexts: every member once, in
+// the order it is declared in.
+consteval bool FieldsFollowInputTexts() {
+  for (std::size_t i = 1; i < std::size(kFields); ++i) {
+    if (kFields[i - 1].offset >= kFields[i].offset) return false;
+  }
+  return sizeof(InputTexts) == std::size(kFields) * sizeof(std::string);
+}
+static_assert(FieldsFollowInputTexts(),
+              "the fields must list every member of InputTexts once, in the order InputTexts declares them");
 
 }  // namespace
 
 std::span<const ControlRow> ControlTable() { return kControls; }
-std::span<const FieldHelp> FieldHelpTable() { return kFieldHelp; }
+std::span<const FieldRow> FieldTable() { return kFields; }
+
+std::string FieldToolTip(const FieldRow& field) {
+  return std::string(field.help) + "\nDezimaltrennzeichen ist der Punkt.";
+}
 
 }  // namespace kestrova

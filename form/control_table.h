@@ -1,0 +1,57 @@
+#pragma once
+
+// The main window's controls as one table: what each is, where it stands,
+// what it says and how it looks; and the eight input fields in the order
+// they are read and tabbed through, with what a screen reader and a tooltip
+// say about each. Plain data, rendered by the desktop window and the page.
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "calc/recalc_run.h"
+
+namespace kestrova {
+
+struct Rect {
+  int left, top, width, height;
+};
+
+enum class ControlKind { Picture, Label, Edit };
+enum class ControlFont { Form, Bold };  // the form's regular font, or bold
+enum class ControlInk { WindowText, Blue };
+enum class ControlGround { Form, ButtonFace, Light3D };  // a label's own background
+
+struct ControlRow {
+  const char* name;  // object name, as the design names the control
+  ControlKind kind;
+  Rect geometry;     // a label's width is that of its text in the design's font
+  const char* text;  // stored text, UTF-8
+  ControlFont font;
+  ControlInk ink;
+  ControlGround ground;
+  const char* captionOf;  // a label's control that it names, else nullptr
+};
+
+// The rows in creation order, which is also the stacking order: later rows
+// lie above earlier ones.
+std::span<const ControlRow> ControlTable();
+
+// An input field: its name (a row of the control table), the text of
+// InputTexts it fills, and what a screen reader and a tooltip say about it.
+struct FieldRow {
+  const char* name;
+  std::string InputTexts::*text;
+  std::size_t offset;          // of that text in InputTexts, for the order check
+  const char* accessibleName;  // the quantity, German
+  const char* description;     // its unit, German
+  const char* help;            // what to type, German
+};
+
+// The fields in tab order, which is also the order their texts are read in.
+std::span<const FieldRow> FieldTable();
+
+// A field's tooltip: what to type, and that the decimal separator is ".".
+std::string FieldToolTip(const FieldRow& field);
+
+}  // namespace kestrova

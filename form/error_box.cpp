@@ -1,0 +1,12 @@
+#include "form/error_box.h"
+
+namespace kestrova {
+
+std::string ErrorBoxText(std::string_view message) {
+  // A character beyond ASCII ends in a byte above 0x7F in UTF-8, so its last
+  // byte sorts after "." just as the character does.
+  if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return std::string(message);
+  return std::string(message) + '.';
+}
+
+}  // namespace kestrova

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrova {
+
+// The text of the error box for a fault's message (UTF-8): a "." is
+// appended when the message is not empty and its last character sorts after
+// "." (code above 46); a message ending in ".", a space or another character
+// at or below "." is left as it is.
+//
+// Examples:
+//   "Gleitkommaüberlauf" -> "Gleitkommaüberlauf."
+//   "Fertig."            -> "Fertig."
+//   "Halt "              -> "Halt "
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace kestrova

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the result labels' tooltips say: each moment in the units of servo
+// data sheets, or, while "Eingabefehler" shows, why.
+
+#include <string>
+
+#include "calc/hinge_model.h"
+
+namespace kestrova {
+
+struct ResultTips {
+  std::string hinge;  // for Lab_MR
+  std::string servo;  // for Lab_SR
+};
+
+// Example: defaults -> "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in" and
+//                      "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in"
+ResultTips ResultToolTips(const HingeResult& values);
+
+}  // namespace kestrova

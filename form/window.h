@@ -1,0 +1,35 @@
+#pragma once
+
+// The main window as a whole: its caption, place, size, colours and font.
+// Its controls are in control_table.h.
+
+#include <string>
+
+namespace kestrova {
+
+struct Rgb {
+  int red, green, blue;
+};
+
+// "Kestrova V" and the program's version: "Kestrova V1.3".
+std::string WindowCaption();
+
+// Where the window opens, in screen pixels, at every scale factor.
+inline constexpr int kWindowLeft = 72;
+inline constexpr int kWindowTop = 62;
+// The client area: the controls reach 402 x 245, with the window's own
+// margin around them. It scales with the screen.
+inline constexpr int kClientWidth = 403;
+inline constexpr int kClientHeight = 247;
+
+inline constexpr Rgb kSilver{192, 192, 192};  // the window's ground
+inline constexpr Rgb kBlue{0, 0, 255};        // the results and their captions
+
+// The design's font, "MS Sans Serif" 8 pt at 96 dpi, and the sans serifs
+// closest to it where it is not installed, in order of preference.
+inline constexpr const char* kFontFamilies[] = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                                                "Arial", "DejaVu Sans"};
+inline constexpr int kFontPixelSize = 11;
+inline constexpr int kTextHeight = 13;  // a label's height in that font
+
+}  // namespace kestrova

@@ -1,0 +1,52 @@
+#include "form/app_title.h"
+
+#include <gtest/gtest.h>
+
+#include "form/error_box.h"
+
+namespace kestrova {
+namespace {
+
+struct TextRow {
+  const char* in;
+  const char* out;
+};
+
+TEST(AppTitle, TakesTheFileNameCutAtItsFirstDotInLowerCase) {
+  const TextRow rows[] = {
+      {"CALCULATOR.EXE", "Calculator"},   // upper case with extension
+      {"my.tool.exe", "my"},              // cut at the first dot
+      {"/usr/bin/kestrova", "kestrova"},  // directory dropped, first letter kept
+      {"/opt/v1.3/KesTrova", "Kestrova"},
+      {"/tmp/ÜBER.bin", "Über"},           // a non-ASCII first letter stays whole
+      {"/tmp/ÄÖÜ×ÀÞ", "Äöü×àþ"},           // Latin-1 capitals lowered, the sign × kept
+      {"/srv/kestrova.html", "kestrova"},  // the page's file name
+      {"/home/u/.hidden", ""},             // a dot file gives no title
+      {"", ""},
+  };
+  for (const TextRow& row : rows) {
+    SCOPED_TRACE(row.in);
+    EXPECT_EQ(AppTitle(row.in), row.out);
+  }
+}
+
+TEST(ErrorBoxText, AppendsADotAfterALastCharacterAboveIt) {
+  const TextRow rows[] = {
+      {"Gleitkommadivision durch Null", "Gleitkommadivision durch Null."},
+      {"Ungültige Gleitkommaoperation", "Ungültige Gleitkommaoperation."},
+      {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},  // ends in a non-ASCII letter
+      {"Fertig.", "Fertig."},
+      {"Halt ", "Halt "},
+      {"eins,", "eins,"},  // a comma sorts below the dot
+      {"a/", "a/."},       // a slash above it
+      {"Fehler 7", "Fehler 7."},
+      {"", ""},
+  };
+  for (const TextRow& row : rows) {
+    SCOPED_TRACE(row.in);
+    EXPECT_EQ(ErrorBoxText(row.in), row.out);
+  }
+}
+
+}  // namespace
+}  // namespace kestrova

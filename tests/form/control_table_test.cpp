@@ -1,0 +1,79 @@
+#include "form/control_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "form/result_tips.h"
+#include "form/window.h"
+
+namespace kestrova {
+namespace {
+
+const ControlRow* Control(const std::string& name) {
+  for (const ControlRow& row : ControlTable()) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+TEST(ControlTable, NamesEachControlOnceAndEveryCaptionNamesOne) {
+  std::set<std::string> names;
+  for (const ControlRow& row : ControlTable()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(names.insert(row.name).second);
+    if (row.captionOf != nullptr) {
+      EXPECT_EQ(row.kind, ControlKind::Label);
+      EXPECT_NE(Control(row.captionOf), nullptr);
+    }
+    // Everything lies within the client area.
+    EXPECT_LE(row.geometry.left + row.geometry.width, kClientWidth);
+    EXPECT_LE(row.geometry.top + row.geometry.height, kClientHeight);
+  }
+}
+
+TEST(ControlTable, EveryFieldIsAnEditAndEveryEditAField) {
+  std::set<std::string> fields;
+  for (const FieldRow& field : FieldTable()) {
+    SCOPED_TRACE(field.name);
+    const ControlRow* control = Control(field.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->kind, ControlKind::Edit);
+    fields.insert(field.name);
+    const std::string tip = FieldToolTip(field);
+    EXPECT_NE(tip.find(field.help), std::string::npos);
+    EXPECT_NE(tip.find("Punkt"), std::string::npos);
+  }
+  std::size_t edits = 0;
+  for (const ControlRow& row : ControlTable()) edits += row.kind == ControlKind::Edit;
+  EXPECT_EQ(edits, fields.size());
+}
+
+TEST(ControlTable, FieldsFillTheInputTextsInReadingOrder) {
+  // The stored texts, gathered through the fields, are the defaults in the
+  // order RecalcRun reads them.
+  InputTexts texts;
+  for (const FieldRow& field : FieldTable()) texts.*field.text = Control(field.name)->text;
+  HingeModel model;
+  const RecalcResult result = RecalcRun(model, texts);
+  EXPECT_EQ(result.hingeMoment, Control("Lab_MR")->text);
+  EXPECT_EQ(result.servoMoment, Control("Lab_SR")->text);
+  EXPECT_EQ(texts.TVm, "39");
+  EXPECT_EQ(texts.TRH, "16");
+}
+
+TEST(Window, CaptionCarriesTheVersion) { EXPECT_EQ(WindowCaption(), "Kestrova V" KESTROVA_VERSION); }
+
+TEST(ResultToolTips, GiveServoUnitsOrWhyTheInputsAreWrong) {
+  HingeModel model;
+  const ResultTips defaults = ResultToolTips(model.compute({39, 170, 40, 450, 12, 0.5, 7.5, 16}));
+  EXPECT_EQ(defaults.hinge, "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in");
+  EXPECT_EQ(defaults.servo, "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in");
+  const ResultTips wide = ResultToolTips(model.compute({39, 170, 200, 450, 12, 0.5, 7.5, 16}));
+  EXPECT_EQ(wide.hinge, "Die Rudertiefe ist größer als die Profiltiefe.");
+  EXPECT_EQ(wide.servo, wide.hinge);
+}
+
+}  // namespace
+}  // namespace kestrova
