@@ -16,6 +16,12 @@ namespace kestrova::checked {
 
 using Ext = long double;
 
+// Every result is defined by steps in at least the x87's extended precision.
+static_assert(std::numeric_limits<Ext>::digits >= 64,
+              "the calculation core needs a long double with a significand of at least 64 bits: "
+              "the x87 extended format (x86 Linux, MinGW) or IEEE quad (aarch64 Linux, WebAssembly); "
+              "where long double is a plain double (MSVC, Apple arm64) the results would lose digits");
+
 [[noreturn]] void RaiseInvalidOp();
 [[noreturn]] void RaiseOverflow();
 [[noreturn]] void RaiseZeroDivide();

@@ -1,0 +1,77 @@
+// The same runs on every target: reads a corpus of field texts, runs each
+// line through RecalcRun and writes one line per run: the two result texts
+// and the chord ratio E (three significant digits), "|" between them, or
+// the fault's kind. Compared across targets by scripts/parity.sh.
+//
+//   parity_run < corpus > results
+//   parity_run --corpus RUNS SEED > corpus     (writes a corpus)
+//
+// A corpus line is "+" (a fresh model, as at the program's start) or "="
+// (the model of the line before, so the hinge angle carries), then the
+// eight texts in the fields' order, each after a tab, with "\t", "\n", "\r",
+// "\\" and "\xHH" escapes for bytes that are not printable ASCII.
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "calc/math_error.h"
+#include "calc/recalc_run.h"
+#include "calc/servo_units.h"
+#include "corpus.h"
+#include "form/control_table.h"
+
+namespace {
+
+using kestrova::InputTexts;
+
+std::string Run(kestrova::HingeModel& model, const InputTexts& texts) {
+  try {
+    const kestrova::RecalcResult r = kestrova::RecalcRun(model, texts);
+    return r.hingeMoment + "|" + r.servoMoment + "|" + kestrova::FormatTorque(r.values.E);
+  } catch (const kestrova::EZeroDivide&) {
+    return "EZeroDivide";
+  } catch (const kestrova::EInvalidOp&) {
+    return "EInvalidOp";
+  } catch (const kestrova::EOverflow&) {
+    return "EOverflow";
+  }
+}
+
+int RunCorpus() {
+  kestrova::HingeModel model;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // a corpus written on Windows
+    const std::vector<std::string> fields = kestrova::parity::SplitLine(line);
+    if (fields.size() != 9 || (fields[0] != "+" && fields[0] != "=")) {
+      std::cerr << "parity_run: not a corpus line: " << line.substr(0, 80) << '\n';
+      return 2;
+    }
+    if (fields[0] == "+") model = kestrova::HingeModel();
+    InputTexts texts;
+    const auto order = kestrova::FieldTable();
+    for (std::size_t i = 0; i < order.size(); ++i) texts.*order[i].text = fields[i + 1];
+    const std::string result = Run(model, texts) + '\n';
+    std::fwrite(result.data(), 1, result.size(), stdout);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc == 4 && std::string(argv[1]) == "--corpus") {
+    const std::string corpus = kestrova::parity::MakeCorpus(std::stoi(argv[2]), std::stoull(argv[3]));
+    std::fwrite(corpus.data(), 1, corpus.size(), stdout);
+    return 0;
+  }
+  if (argc != 1) {
+    std::cerr << "usage: parity_run < corpus > results, or parity_run --corpus RUNS SEED\n";
+    return 2;
+  }
+  return RunCorpus();
+}
