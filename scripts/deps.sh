@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building (and, with "test", testing)
-# Kestrova needs, plus any package named after that. Checks first, so a
-# ready machine installs nothing.
-#   bash scripts/deps.sh [test] [package ...]
+# Installs the Debian 12 packages that building Kestrova needs: the desktop
+# program by default, the page with "web", everything the tests use with
+# "test"; plus any package named after that. Checks first, so a ready
+# machine installs nothing.
+#   bash scripts/deps.sh [web|test] [package ...]
 set -euo pipefail
 
 packages=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev fonts-liberation2 qt6-translations-l10n)
-if [[ "${1:-}" == "test" ]]; then
-  packages+=(clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils appstream dpkg-dev file valgrind libclang-rt-14-dev)
-  shift
-fi
+web=(cmake make emscripten googletest)
+case "${1:-}" in
+  web)
+    packages=("${web[@]}")
+    shift
+    ;;
+  test)
+    packages+=("${web[@]}" clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils
+      appstream dpkg-dev file valgrind libclang-rt-14-dev
+      g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 chromium)
+    shift
+    ;;
+esac
 packages+=("$@")
 
 missing=()

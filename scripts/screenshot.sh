@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Renders the real window under Xvfb to PNG files, at scale 1 and scale 2:
+# Renders the real window under Xvfb to PNG files, at scale 1 and scale 2,
+# and the page in headless Chromium at desktop and phone sizes:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
-# Needs a built ./build/ui/kestrova (bash scripts/run.sh or scripts/test.sh builds it).
+# Needs a built ./build/ui/kestrova (bash scripts/run.sh or scripts/test.sh
+# builds it); builds the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
@@ -18,7 +20,7 @@ shoot() {  # scale, file
   local app=$!
   local id=""
   for _ in $(seq 50); do
-    id=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | awk '/"Kestrova V1.3"/ {print $1; exit}')
+    id=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | awk '/\("kestrova" "kestrova"\)/ {print $1; exit}')
     [[ -n "$id" ]] && break
     sleep 0.1
   done
@@ -30,3 +32,7 @@ shoot() {  # scale, file
 }
 shoot 1 "$out/kestrova.png"
 shoot 2 "$out/kestrova@2x.png"
+
+bash scripts/page.sh --build-only >/dev/null
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/screenshot.mjs "$out"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the project with GCC at -O2 and its
-# Debian package, installed, started and removed again; then every test again
-# built by Clang at -O0 with the address and undefined-behaviour sanitizers
-# (the results must not depend on the compiler or the optimisation level);
-# then the program under Valgrind's memcheck, and each fuzzer for a minute.
+# Builds everything and runs every test: the project with GCC and its Debian
+# package, installed, started and removed again; then every test again built
+# by Clang at -O0 with the address and undefined-behaviour sanitizers (the
+# results must not depend on the compiler or the optimisation level); the
+# core's tests on aarch64, Windows and WebAssembly, and one corpus of runs
+# through every build; the page in headless Chromium; then the program under
+# Valgrind's memcheck, and each fuzzer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -35,6 +37,9 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
+
+bash scripts/cross_test.sh
+bash scripts/page_test.sh
 
 bash scripts/memcheck.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The page's tests in Debian's headless Chromium, driven by Playwright
+# (playwright-core from npm, which downloads no browser).
+#   bash scripts/page_test.sh      (builds the page in ./build-web)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
+bash scripts/page.sh --build-only >/dev/null
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+KESTROVA_SITE=$PWD/build-web/web/site node --test --test-reporter=spec tests/web/

@@ -1,0 +1,85 @@
+// What the page's tests and benchmark share: Debian's Chromium driven by
+// Playwright (no browser download), the built site, and a static server on
+// 127.0.0.1 for the tests that need http (the service worker, installing).
+import { chromium } from "playwright-core";
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+export const site = resolve(process.env.KESTROVA_SITE ?? join(here, "../../build-web/web/site"));
+
+const options = {
+  executablePath: process.env.KESTROVA_CHROMIUM ?? "/usr/bin/chromium",
+  // As root (CI) Chromium needs --no-sandbox; the rest keeps it off a
+  // network it does not have.
+  args: [
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
+};
+
+export function launch() {
+  return chromium.launch(options);
+}
+
+// A browser with a profile of its own, in the given folder.
+export function launchProfile(folder) {
+  return chromium.launchPersistentContext(folder, options);
+}
+
+export const pageUrl = `file://${site}/kestrova.html`;
+
+// Opens the page and waits until its core is loaded and the fields are live.
+export async function openPage(context, url = pageUrl) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") problems.push(`console: ${message.text()}`);
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+  page.problems = problems;
+  return page;
+}
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
+};
+
+// A static web host for a folder, on 127.0.0.1 and a free port.
+export async function serve(root = site) {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
+    if (!file.startsWith(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  const close = () =>
+    new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections(); // the browser keeps its connections open
+    });
+  return { url: `http://127.0.0.1:${server.address().port}`, close };
+}

@@ -1,0 +1,329 @@
+// Kestrova's page in real headless Chromium: what a person sees, types and
+// hears, on a desktop and on a phone, from disk and from a web host, online
+// and offline.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { cp, mkdtemp, rename, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launch, launchProfile, openPage, serve, site } from "./harness.mjs";
+
+const kZeroDivide = "Gleitkommadivision durch Null.";
+const kInvalidOp = "Ungültige Gleitkommaoperation.";
+const kOverflow = "Gleitkommaüberlauf.";
+const kInputError = "Eingabefehler";
+
+// The fields in tab order, with their names and units as a screen reader
+// hears them and their stored texts.
+const kFields = [
+  ["TVm", "Fluggeschwindigkeit", "in m/s", "39"],
+  ["TTF", "Profiltiefe", "in mm", "170"],
+  ["TTK", "Rudertiefe", "in mm", "40"],
+  ["TBK", "Ruderspannweite", "in mm", "450"],
+  ["Teta", "Ruderausschlag", "in Grad", "12"],
+  ["TCa", "Auftriebsbeiwert", "ohne Einheit", "0.5"],
+  ["TSH", "Servohebel", "in mm", "7.5"],
+  ["TRH", "Ruderhorn", "in mm", "16"],
+];
+
+let browser;
+let context;
+let page;
+
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+async function fresh(options = {}) {
+  if (context) await context.close();
+  const { url, ...contextOptions } = options;
+  context = await browser.newContext({ viewport: { width: 1024, height: 640 }, ...contextOptions });
+  context.setDefaultTimeout(5000);
+  page = await openPage(context, url);
+  return page;
+}
+
+const field = (id) => page.locator(`#${id}`);
+const hinge = () => page.getByRole("status", { name: "Rudermoment =" });
+const servo = () => page.getByRole("status", { name: "Servomoment =" });
+const results = async () => [await hinge().textContent(), await servo().textContent()];
+const box = () => page.getByRole("alertdialog");
+
+// As a person types over a field: the whole text selected, then the keys;
+// an empty text is the selection deleted.
+async function typeOver(id, text) {
+  await field(id).focus();
+  await page.keyboard.press("Control+A");
+  if (text === "") await page.keyboard.press("Delete");
+  else await page.keyboard.type(text);
+}
+
+// Counts the runs from now on: each change of a field is one input event,
+// one run.
+async function countRuns() {
+  await page.evaluate(() => {
+    if (window.runs === undefined) document.addEventListener("input", () => window.runs++, true);
+    window.runs = 0;
+  });
+  return () => page.evaluate(() => window.runs);
+}
+
+async function answerBox() {
+  const text = await box().locator("p").textContent();
+  await box().getByRole("button", { name: "OK" }).click();
+  await box().waitFor({ state: "hidden" });
+  return text;
+}
+
+describe("the page from disk", () => {
+  test("starts as the window does", async () => {
+    await fresh();
+    assert.equal(await page.title(), "Kestrova V1.3");
+    assert.deepEqual(await results(), [" 11.5 Ncm", "  5.4 Ncm"]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "TVm");
+    assert.equal(await page.evaluate(() => getSelection().toString()), "39");
+    for (const [id, name, unit, text] of kFields) {
+      const byRole = page.getByRole("textbox", { name, exact: true });
+      assert.equal(await byRole.getAttribute("id"), id);
+      assert.equal(await byRole.inputValue(), text);
+      assert.equal(await byRole.evaluate((e) => e.ariaDescription ?? document.getElementById(e.getAttribute("aria-describedby")).textContent), unit);
+      assert.match(await byRole.getAttribute("title"), /Dezimaltrennzeichen ist der Punkt\.$/);
+      assert.equal(await byRole.getAttribute("inputmode"), "text"); // a keyboard with "."
+    }
+    // The captions name their fields: a click on one enters its field.
+    await page.getByText("Speed [m/s] :").click();
+    assert.equal(await page.evaluate(() => document.activeElement.id), "TVm");
+    await page.getByText("Ca :").click();
+    assert.equal(await page.evaluate(() => document.activeElement.id), "TCa");
+    assert.equal(await hinge().getAttribute("title"), "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in");
+    const look = await page.evaluate(() => {
+      const style = (id) => getComputedStyle(document.getElementById(id));
+      return {
+        ground: style("Kestrova").backgroundColor,
+        ink: style("Lab_MR").color,
+        weight: style("Lab_MR").fontWeight,
+        diagram: document.getElementById("Image1").naturalWidth,
+      };
+    });
+    assert.deepEqual(look, { ground: "rgb(192, 192, 192)", ink: "rgb(0, 0, 255)", weight: "700", diagram: 402 });
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("Tab and Shift+Tab go through the fields in order, each entered with its text selected", async () => {
+    await fresh();
+    for (const [id, , , text] of kFields.slice(1)) {
+      await page.keyboard.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement.id), id);
+      assert.equal(await page.evaluate(() => getSelection().toString()), text);
+    }
+    await page.keyboard.press("Shift+Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "TSH");
+    assert.equal(await page.evaluate(() => getSelection().toString()), "7.5");
+  });
+
+  test("typing 200 over 170 runs three times, the first two with Eingabefehler", async () => {
+    await fresh();
+    const runs = await countRuns();
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("2");
+    assert.deepEqual(await results(), [kInputError, kInputError]);
+    await page.keyboard.type("0");
+    assert.deepEqual(await results(), [kInputError, kInputError]);
+    await page.keyboard.type("0");
+    assert.equal(await field("TTF").inputValue(), "200");
+    assert.deepEqual(await results(), [" 11.8 Ncm", "  5.5 Ncm"]);
+    assert.equal(await runs(), 3);
+  });
+
+  test("a decimal comma ends the number: 0,5 reads as 0", async () => {
+    await fresh();
+    await typeOver("TCa", "0,5");
+    assert.deepEqual(await results(), ["  8.6 Ncm", "  4.0 Ncm"]);
+    assert.equal(await field("TCa").inputValue(), "0,5"); // never corrected
+  });
+
+  // Each edit selects a field's text and types over it, key by key; the
+  // results are those of the last sound run.
+  const boxes = [
+    ["emptying TTF", [["TTF", ""]], [kZeroDivide], [" 11.5 Ncm", "  5.4 Ncm"]],
+    ["emptying TTF, then typing 2", [["TTF", ""], ["TTF", "2"]], [kZeroDivide], [kInputError, kInputError]],
+    ["emptying TRH, then TSH", [["TRH", ""], ["TSH", ""]], [kZeroDivide, kInvalidOp], [" 11.5 Ncm", "  5.4 Ncm"]],
+    ["typing 1e200 over the speed", [["TVm", "1e200"]], [kOverflow], [" 7.6E+0037 Ncm", " 3.6E+0037 Ncm"]],
+  ];
+  for (const [situation, edits, messages, kept] of boxes) {
+    test(`${situation}: ${messages.join(", ")}`, async () => {
+      await fresh();
+      const seen = [];
+      for (const [id, text] of edits) {
+        await typeOver(id, text);
+        assert.equal(await field(id).inputValue(), text); // kept as typed
+        if (!(await box().isVisible())) continue;
+        assert.equal(await page.evaluate(() => document.getElementById("fault").matches(":modal")), true);
+        assert.equal(await page.locator("#fault-caption").textContent(), "kestrova");
+        assert.equal(await box().getByRole("button").count(), 1);
+        // While it is open, the fields take no input.
+        const before = await results();
+        const speed = await field("TVm").boundingBox();
+        await page.mouse.click(speed.x + 5, speed.y + 5);
+        await page.keyboard.type("9");
+        assert.equal(await field("TVm").inputValue(), id === "TVm" ? text : "39");
+        assert.deepEqual(await results(), before);
+        seen.push(await answerBox());
+        assert.equal(await page.evaluate(() => document.activeElement.id), id); // back to the field
+      }
+      assert.deepEqual(seen, messages);
+      assert.deepEqual(await results(), kept);
+      assert.deepEqual(page.problems, []);
+    });
+  }
+
+  test("a long result grows its label to the right", async () => {
+    await fresh();
+    const before = await hinge().boundingBox();
+    await typeOver("TVm", "1000000");
+    assert.deepEqual(await results(), ["7588327374.3 Nc", "3557028456.7 Nc"]);
+    const grown = await hinge().boundingBox();
+    assert.equal(grown.x, before.x);
+    assert.ok(grown.width > before.width * 1.4, `${grown.width} against ${before.width}`);
+    assert.equal(await hinge().getAttribute("title"), "Für Servo-Datenblätter:\n7.74e+08 kg·cm, 1.07e+10 oz·in");
+  });
+
+  test("a pasted text keeps its first line", async () => {
+    await fresh();
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    for (const [pasted, kept, servoText] of [
+      ["7.5\n", "7.5", "  5.4 Ncm"],
+      ["7.5\r\n", "7.5", "  5.4 Ncm"],
+      ["12\n5", "12", "  8.7 Ncm"],
+    ]) {
+      await typeOver("TSH", "10");
+      const runs = await countRuns();
+      await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+      await field("TSH").focus();
+      await page.keyboard.press("Control+A");
+      await page.keyboard.press("Control+V");
+      assert.equal(await field("TSH").inputValue(), kept);
+      assert.equal(await runs(), 1);
+      assert.deepEqual(await results(), [" 11.5 Ncm", servoText]);
+    }
+  });
+
+  test("a megabyte pasted into a field is answered with one box, without hanging", async () => {
+    await fresh();
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await page.evaluate(() => navigator.clipboard.writeText("7".repeat(1 << 20)));
+    await field("TBK").focus();
+    await page.keyboard.press("Control+A");
+    await page.keyboard.press("Control+V");
+    assert.equal(await answerBox(), kOverflow);
+    assert.equal((await field("TBK").inputValue()).length, 1 << 20);
+    assert.deepEqual(await results(), [" 11.5 Ncm", "  5.4 Ncm"]);
+  });
+
+  test("any text in any field ends in two results or one box, with nothing thrown", async () => {
+    await fresh();
+    const texts = ["", " ", "-", ".", "1e999999999", "9".repeat(5000), "\u0000", "😀", "\ud800", "٣", "1e-400",
+                   "\u00a039", "0x10", "Infinity", "NaN", "-0", "<b>", "7.5 ", "1e308", "-1e308"];
+    for (const [id] of kFields) {
+      for (const text of texts) {
+        const before = await results();
+        await field(id).fill(text);
+        if (await box().isVisible()) {
+          await answerBox();
+          assert.deepEqual(await results(), before);
+        }
+      }
+      await field(id).fill(kFields.find((f) => f[0] === id)[3]);
+      if (await box().isVisible()) await answerBox();
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("the box's caption is the title of the page's file", async () => {
+    const copy = await mkdtemp(join(tmpdir(), "kestrova-"));
+    try {
+      await cp(site, copy, { recursive: true });
+      await rename(join(copy, "kestrova.html"), join(copy, "MEIN.Rechner.html"));
+      await fresh({ url: `file://${copy}/MEIN.Rechner.html` });
+      await typeOver("TTF", "");
+      assert.equal(await page.locator("#fault-caption").textContent(), "Mein");
+    } finally {
+      await rm(copy, { recursive: true });
+    }
+  });
+});
+
+describe("the page on a phone", () => {
+  test("keeps the layout at a phone's width, every field on its element and usable", async () => {
+    await fresh({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const layout = await page.evaluate(() => ({
+      width: innerWidth,
+      scrollWidth: document.documentElement.scrollWidth,
+      window: document.getElementById("Kestrova").getBoundingClientRect().toJSON(),
+    }));
+    assert.ok(layout.scrollWidth <= layout.width, "no sideways scrolling");
+    const scale = layout.window.width / 403;
+    assert.ok(scale > 0.85 && scale <= 1, `scale ${scale}`);
+    for (const [id, , , text] of kFields) {
+      const place = await field(id).evaluate((e) => [e.getBoundingClientRect().toJSON(), getComputedStyle(e).getPropertyValue("--l"), getComputedStyle(e).getPropertyValue("--t")]);
+      const [rect, left, top] = place;
+      assert.ok(Math.abs(rect.x - layout.window.x - Number(left) * scale) < 1, `${id} left`);
+      assert.ok(Math.abs(rect.y - layout.window.y - Number(top) * scale) < 1, `${id} top`);
+      assert.ok(rect.right <= layout.width && rect.bottom <= 740, `${id} on screen`);
+      await field(id).tap();
+      assert.equal(await page.evaluate(() => document.activeElement.id), id);
+      await field(id).fill(text);
+    }
+    await field("TTK").tap();
+    await field("TTK").fill("85");
+    assert.deepEqual(await results(), [" 43.8 Ncm", " 20.5 Ncm"]);
+  });
+});
+
+describe("the page from a web host", () => {
+  let host;
+  before(async () => {
+    host = await serve();
+  });
+  after(async () => {
+    await host.close();
+  });
+
+  test("installs as an app", async () => {
+    // A profile of its own: Chromium installs nothing from an incognito one.
+    const profile = await mkdtemp(join(tmpdir(), "kestrova-profile-"));
+    const installer = await launchProfile(profile);
+    try {
+      const tab = await openPage(installer, `${host.url}/kestrova.html`);
+      const cdp = await installer.newCDPSession(tab);
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, []);
+      const manifest = await cdp.send("Page.getAppManifest");
+      assert.deepEqual(manifest.errors, []);
+      assert.equal(JSON.parse(manifest.data).name, "Kestrova");
+    } finally {
+      await installer.close();
+      await rm(profile, { recursive: true });
+    }
+  });
+
+  test("keeps working offline after the first visit", async () => {
+    await fresh({ url: `${host.url}/kestrova.html` });
+    // The service worker has kept the files and answers for the page.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+    await typeOver("TTK", "85");
+    assert.deepEqual(await results(), [" 43.8 Ncm", " 20.5 Ncm"]);
+    await typeOver("TTF", "");
+    assert.equal(await answerBox(), kZeroDivide);
+    await page.goto(`${host.url}/`); // the address of the folder leads to the page
+    await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+    assert.equal(await page.title(), "Kestrova V1.3");
+    await context.setOffline(false);
+  });
+});

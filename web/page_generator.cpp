@@ -1,0 +1,225 @@
+// Build tool: fills a template of the page (or of its manifest) from the
+// window's description, so that every place, text, caption, help text and
+// colour of the page is the desktop window's own. Runs under Node at build
+// time.
+//   page_generator TEMPLATE OUT [--floor]
+// With --floor it writes the benchmark's floor: the same page without the
+// core, ready as soon as its markup is.
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "calc/recalc_run.h"
+#include "form/control_table.h"
+#include "form/result_tips.h"
+#include "form/window.h"
+
+namespace {
+
+using namespace kestrova;
+
+// Text for HTML, in an element or an attribute; line breaks stay line breaks
+// in a tooltip.
+std::string Escape(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\n':
+        out += "&#10;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string Number(int n) { return std::to_string(n); }
+
+std::string Css(Rgb rgb) {
+  return "rgb(" + Number(rgb.red) + " " + Number(rgb.green) + " " + Number(rgb.blue) + ")";
+}
+
+// Place and size in the window's own pixels; the style sheet scales them.
+std::string Place(const ControlRow& row, bool sized) {
+  const Rect& g = row.geometry;
+  std::string style = "--l:" + Number(g.left) + ";--t:" + Number(g.top) + ";--h:" + Number(g.height);
+  if (sized) style += ";--w:" + Number(g.width);
+  return style;
+}
+
+std::string Classes(const ControlRow& row) {
+  std::string classes = "control";
+  if (row.font == ControlFont::Bold) classes += " bold";
+  if (row.ink == ControlInk::Blue) classes += " blue";
+  if (row.ground == ControlGround::ButtonFace) classes += " on-button-face";
+  if (row.ground == ControlGround::Light3D) classes += " on-3d-light";
+  return classes;
+}
+
+const ControlRow* Control(std::string_view name) {
+  for (const ControlRow& row : ControlTable()) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+const FieldRow* Field(std::string_view name) {
+  for (const FieldRow& field : FieldTable()) {
+    if (name == field.name) return &field;
+  }
+  return nullptr;
+}
+
+// The caption that names a control, if any.
+const ControlRow* CaptionOf(std::string_view name) {
+  for (const ControlRow& row : ControlTable()) {
+    if (row.captionOf != nullptr && name == row.captionOf) return &row;
+  }
+  return nullptr;
+}
+
+std::string Picture(const ControlRow& row) {
+  // The diagram explains the fields, which name themselves: no text of its own.
+  return "<img id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) + "\" style=\"" +
+         Place(row, true) + "\" src=\"diagram.svg\" alt=\"\" width=\"" + Number(row.geometry.width) +
+         "\" height=\"" + Number(row.geometry.height) + "\">";
+}
+
+std::string Label(const ControlRow& row, const std::string& toolTip) {
+  const std::string attributes = "id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
+                                 " label\" style=\"" + Place(row, false) + "\"";
+  if (row.captionOf != nullptr &&
+      Field(row.captionOf) != nullptr) {  // names a field: clicking it enters the field
+    return "<label " + attributes + " for=\"" + row.captionOf + "\">" + Escape(row.text) + "</label>";
+  }
+  if (const ControlRow* caption = CaptionOf(row.name)) {  // a result, read with its caption
+    return "<output " + attributes + " aria-labelledby=\"" + caption->name + "\" title=\"" + Escape(toolTip) +
+           "\">" + Escape(row.text) + "</output>";
+  }
+  return "<span " + attributes + ">" + Escape(row.text) + "</span>";
+}
+
+std::string Edit(const ControlRow& row, const FieldRow& field, int index) {
+  const std::string name = row.name;
+  // A full keyboard on a phone: it offers ".", which a German decimal keypad
+  // does not (its "," ends the number).
+  return "<input id=\"" + name + "\" data-field=\"" + Number(index) + "\" class=\"" + Classes(row) +
+         " edit\" style=\"" + Place(row, true) + "\" type=\"text\" inputmode=\"text\" value=\"" +
+         Escape(row.text) + "\" aria-label=\"" + Escape(field.accessibleName) + "\" aria-describedby=\"" +
+         name + "-unit\" title=\"" + Escape(FieldToolTip(field)) +
+         "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
+         " enterkeyhint=\"next\" readonly>\n<span id=\"" +
+         name + "-unit\" hidden>" + Escape(field.description) + "</span>";
+}
+
+// The controls: the picture and the labels in the table's order, which is
+// their stacking order, then the fields, above them all, in tab order.
+std::string Controls() {
+  // The stored result texts are those of the stored inputs, and so are
+  // their tooltips.
+  InputTexts stored;
+  for (const FieldRow& field : FieldTable()) stored.*field.text = Control(field.name)->text;
+  HingeModel fresh;
+  const ResultTips tips = ResultToolTips(RecalcRun(fresh, stored).values);
+
+  std::string out;
+  for (const ControlRow& row : ControlTable()) {
+    if (row.kind == ControlKind::Picture) out += Picture(row) + "\n";
+    if (row.kind != ControlKind::Label) continue;
+    const std::string name = row.name;
+    out += Label(row, name == "Lab_MR" ? tips.hinge : name == "Lab_SR" ? tips.servo : "") + "\n";
+  }
+  int index = 0;
+  for (const FieldRow& field : FieldTable()) out += Edit(*Control(field.name), field, index++) + "\n";
+  return out;
+}
+
+std::string Fonts() {
+  std::string out;
+  for (const char* family : kFontFamilies) out += "\"" + std::string(family) + "\", ";
+  return out + "sans-serif";
+}
+
+std::string Look() {
+  return ":root { --silver: " + Css(kSilver) + "; --blue: " + Css(kBlue) +
+         "; --client-w: " + Number(kClientWidth) + "; --client-h: " + Number(kClientHeight) +
+         "; --font-px: " + Number(kFontPixelSize) + "; --text-h: " + Number(kTextHeight) +
+         "; --font: " + Fonts() + "; }";
+}
+
+std::string Hex(Rgb rgb) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string out = "#";
+  for (const int part : {rgb.red, rgb.green, rgb.blue}) {
+    out += kDigits[part / 16];
+    out += kDigits[part % 16];
+  }
+  return out;
+}
+
+void Replace(std::string& text, std::string_view key, const std::string& value) {
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+    text.replace(at, key.size(), value);
+  }
+}
+
+// The first "@KEY@" left in a filled template, or nothing.
+std::string UnfilledKey(const std::string& text) {
+  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+    std::size_t end = at + 1;
+    while (end < text.size() && ((text[end] >= 'A' && text[end] <= 'Z') || text[end] == '_')) ++end;
+    if (end > at + 1 && end < text.size() && text[end] == '@') return text.substr(at, end - at + 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool floor = argc == 4 && std::string_view(argv[3]) == "--floor";
+  if (argc != 3 && !floor) {
+    std::cerr << "usage: page_generator TEMPLATE OUT.html [--floor]\n";
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string page = buffer.str();
+  if (!in || page.empty()) {
+    std::cerr << "page_generator: cannot read " << argv[1] << '\n';
+    return 1;
+  }
+  Replace(page, "@CAPTION@", Escape(WindowCaption()));
+  Replace(page, "@SILVER@", Hex(kSilver));
+  Replace(page, "@LOOK@", Look());
+  Replace(page, "@CONTROLS@", Controls());
+  // The core loads beside the page, which shows its stored results meanwhile.
+  Replace(page, "@SCRIPTS@",
+          floor ? "<script>performance.mark(\"kestrova-ready\");</script>"
+                : "<script id=\"core\" src=\"kestrova-core.js\" async></script>\n<script "
+                  "src=\"kestrova.js\"></script>");
+  if (const std::string key = UnfilledKey(page); !key.empty()) {
+    std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";
+    return 1;
+  }
+  std::ofstream out(argv[2], std::ios::binary);
+  out << page;
+  return out ? 0 : 1;
+}

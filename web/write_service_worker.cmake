@@ -1,0 +1,18 @@
+# Writes SITE/sw.js from TEMPLATE: the list of the site's files, and a cache
+# name made of VERSION and a digest of their contents.
+#   cmake -DSITE=... -DTEMPLATE=... -DVERSION=... -P write_service_worker.cmake
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(contents "")
+set(list "\"./\"")
+foreach(file ${files})
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND contents "${file} ${digest}\n")
+  string(APPEND list ", \"${file}\"")
+endforeach()
+string(SHA256 digest "${contents}")
+string(SUBSTRING ${digest} 0 12 digest)
+set(CACHE_NAME "kestrova-${VERSION}-${digest}")
+set(FILE_LIST ${list})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
