@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up time and memory: a bare Qt 6 window with one line
 // edit, built with the same compiler and flags as kestrova.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of one recalculation and of the two number-text conversions, each
 // against the standard library's conversion on the same inputs in the same
 // run (std::from_chars, std::to_chars with one fixed decimal).

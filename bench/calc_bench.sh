@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Medians of the calculation core's benchmarks, with the conversions as
 # ratios against the standard library's on the same inputs in the same run.
 #   bash bench/calc_bench.sh [repetitions]      (default 15; builds Release in ./build)

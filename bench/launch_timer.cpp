@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program under an X server with no window manager and reports how
 // long it took until its first top-level window was mapped, and its resident
 // memory shortly after. Prints one line: "<milliseconds> <kibibytes>".

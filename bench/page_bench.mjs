@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page against its floor, in headless Chromium (Debian's), alternating
 // in one run: time from navigation to the first result shown, that is the
 // later of the first paint (with the stored results) and the moment the

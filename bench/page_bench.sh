@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page's load against a floor page (the same markup and diagram without
 # the core), its time per keystroke and its size, in headless Chromium.
 #   bash bench/page_bench.sh [loads]      (default 21; builds the page in ./build-web)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of one keystroke's work in the window: Rechnen with both label
 // updates, and the whole way from a field's change to the labels.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (launch until the window is mapped) and resident memory after
 # start, for kestrova and for a bare Qt 6 window with one line edit built
 # alongside as the floor, alternating in one run under Xvfb; then the time

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Hinge moment of a control surface at the trailing edge of a wing, tail or

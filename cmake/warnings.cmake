@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiler settings for the project's own targets, defined once: warnings,
 # and with KESTROVA_SANITIZE the address and undefined-behaviour sanitizers
 # that stop at their first report. With KESTROVA_FUZZ the calculation core is

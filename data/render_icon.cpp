@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: renders the application icon's SVG to a square PNG, so that the
 // program can set its window icon without loading the SVG machinery at start.
 //   render_icon ICON.svg SIZE OUT.png

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form/result_tips.h"
 
 #include "calc/servo_units.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core's tests on the other targets Kestrova is built for: 64-bit Arm
 # Linux (static, under qemu-user), 64-bit Windows (static, under Wine) and
 # WebAssembly (under Node, with the page built beside them); then one corpus

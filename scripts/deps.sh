@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building Kestrova needs: the desktop
 # program by default, the page with "web", everything the tests use with
 # "test"; plus any package named after that. Checks first, so a ready
@@ -15,7 +17,7 @@ case "${1:-}" in
     ;;
   test)
     packages+=("${web[@]}" clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils
-      appstream dpkg-dev file valgrind libclang-rt-14-dev
+      appstream dpkg-dev file valgrind libclang-rt-14-dev lintian mandoc man-db reuse
       g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 chromium)
     shift
     ;;

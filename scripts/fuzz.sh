@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with Clang and runs each for a bounded time on
 # a copy of its seed corpus (tests/fuzz/corpus/<target>). A failing input is
 # kept in build-fuzz/artifacts/ and printed in Base64.

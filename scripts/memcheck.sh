@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts kestrova under Valgrind's memcheck on the offscreen platform, closes
 # it as the session would (SIGTERM closes its window), and fails when a
 # "definitely lost" block was allocated by our own code: the first frame

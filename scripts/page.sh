@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page: the calculation core compiled to WebAssembly with Debian's
 # emscripten, and the window as HTML, all in build-web/web/site/. Open
 # kestrova.html there in any browser, or put the folder on any static web

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page's tests in Debian's headless Chromium, driven by Playwright
 # (playwright-core from npm, which downloads no browser).
 #   bash scripts/page_test.sh      (builds the page in ./build-web)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one generated corpus of runs (realistic values, values at the edge of
 # the arithmetic and arbitrary texts, in runs of one model so that the hinge
 # angle carries) through each build of parity_run, and compares every

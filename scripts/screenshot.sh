@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the real window under Xvfb to PNG files, at scale 1 and scale 2,
 # and the page in headless Chromium at desktop and phone sizes:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)

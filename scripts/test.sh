@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the project with GCC and its Debian
-# package, installed, started and removed again; then every test again built
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds everything and runs every test: the licence of every file; the
+# project with GCC, its Debian package (checked by lintian, installed,
+# started and removed again) and its source archive (the core built and
+# tested from it); then every test again built
 # by Clang at -O0 with the address and undefined-behaviour sanitizers (the
 # results must not depend on the compiler or the optimisation level); the
 # core's tests on aarch64, Windows and WebAssembly, and one corpus of runs
@@ -9,6 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
+
+# Every file says under which licence it stands.
+reuse lint
 
 # A comma locale for the test that proves number texts ignore the locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
@@ -28,6 +35,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_UI=ON -DKESTROVA
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 bash scripts/package_test.sh
+bash scripts/source_test.sh
 
 # Every test again, built by Clang at -O0 with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report stops the test that made it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's way into the core: one HingeModel and the eight field texts for
 // the page's lifetime, and RecalcRun. Every fault is caught here and comes
 // out as its kind and its German message; nothing unwinds into JavaScript.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's side of the window: each change of a field runs one
 // recalculation in the core and shows both results, or the error box.
 // Everything of the window itself (places, texts, help) is in the page's

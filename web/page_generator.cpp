@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: fills a template of the page (or of its manifest) from the
 // window's description, so that every place, text, caption, help text and
 // colour of the page is the desktop window's own. Runs under Node at build

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes SITE/sw.js from TEMPLATE: the list of the site's files, and a cache
 # name made of VERSION and a digest of their contents.
 #   cmake -DSITE=... -DTEMPLATE=... -DVERSION=... -P write_service_worker.cmake

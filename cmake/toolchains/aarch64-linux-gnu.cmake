@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # 64-bit Arm Linux: Debian's cross compiler, a static program run under
 # qemu-user. Its long double is IEEE quad, wider than x86's extended format.
 set(CMAKE_SYSTEM_NAME Linux)

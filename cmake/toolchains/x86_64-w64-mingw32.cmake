@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # 64-bit Windows: Debian's MinGW-w64 cross compiler (POSIX threads), a
 # static program run under Wine. Its long double is the x87 extended format,
 # as on x86-64 Linux.

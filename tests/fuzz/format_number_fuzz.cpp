@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any double formats without crashing into at least five characters; a value
 // below 2^53 formats into a text that reads back and formats the same again.
 

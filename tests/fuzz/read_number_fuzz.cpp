@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text reads without crashing: the error position lies in 0 ... length + 1,
 // only an overflow may raise, and a text read whole reads again the same.
 

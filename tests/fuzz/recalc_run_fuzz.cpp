@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any eight texts end in two result texts of at most 15 characters or in one
 // of the three faults. One model lives across inputs, as in the program,
 // since the hinge angle carries from one calculation to the next.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The same runs on every target: reads a corpus of field texts, runs each
 // line through RecalcRun and writes one line per run: the two result texts
 // and the chord ratio E (three significant digits), "|" between them, or

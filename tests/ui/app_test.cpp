@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTest>
@@ -12,6 +16,15 @@
 #include "ui/main_window.h"
 
 // How the program presents itself to the desktop, and how it ends.
+namespace {
+
+QString Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
 class AppTest : public QObject {
   Q_OBJECT
 
@@ -23,10 +36,13 @@ class AppTest : public QObject {
     QCOMPARE(QGuiApplication::desktopFileName(), id);
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::windowIcon().pixmap(64).isNull());  // the SVG renders
-    for (const char* file : {".desktop", ".svg", ".metainfo.xml"}) {
-      QVERIFY2(QFileInfo::exists(QStringLiteral(KESTROVA_DATA_DIR "/") + id + QString::fromLatin1(file)),
-               file);
-    }
+    // The files as built, named by the id and naming each other by it.
+    const QString data = QStringLiteral(KESTROVA_DATA_DIR "/") + id;
+    QVERIFY(QFileInfo::exists(data + QStringLiteral(".svg")));
+    QVERIFY(Read(data + QStringLiteral(".desktop")).contains(QStringLiteral("\nIcon=") + id + QLatin1Char('\n')));
+    const QString metainfo = Read(data + QStringLiteral(".metainfo.xml"));
+    QVERIFY(metainfo.contains(QStringLiteral("<id>") + id + QStringLiteral("</id>")));
+    QVERIFY(metainfo.contains(QStringLiteral("\">") + id + QStringLiteral(".desktop</launchable>")));
   }
 
   void aTerminationSignalClosesTheWindowAndExitsWithZero() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -164,7 +167,7 @@ class MainWindowTest : public QObject {
   void windowStartsAsDesigned() {
     ShowActive();
     QCOMPARE(window_->objectName(), QStringLiteral("Kestrova"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrova V1.3"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrova V" KESTROVA_VERSION));
     QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
     // In screen pixels, at every scale factor (this test also runs at
     // QT_SCALE_FACTOR=2); the size scales with the screen.

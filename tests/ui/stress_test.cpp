@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random edits on the real window, as a person would make them:
 // typing (non-ASCII too), Backspace and Delete, cursor moves, select-all,
 // cut, paste of random texts (long ones too), undo and redo, Tab and

@@ -1,14 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the page's tests and benchmark share: Debian's Chromium driven by
 // Playwright (no browser download), the built site, and a static server on
 // 127.0.0.1 for the tests that need http (the service worker, installing).
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
+import { readFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 export const site = resolve(process.env.KESTROVA_SITE ?? join(here, "../../build-web/web/site"));
+
+// The version the site was built with, as the project states it (in the
+// build's CMake cache, two folders up).
+export const version = readFileSync(join(site, "../../CMakeCache.txt"), "utf8").match(
+  /^CMAKE_PROJECT_VERSION:STATIC=(.*)$/m,
+)[1];
 
 const options = {
   executablePath: process.env.KESTROVA_CHROMIUM ?? "/usr/bin/chromium",

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kestrova's page in real headless Chromium: what a person sees, types and
 // hears, on a desktop and on a phone, from disk and from a web host, online
 // and offline.
@@ -6,8 +9,10 @@ import assert from "node:assert/strict";
 import { cp, mkdtemp, rename, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, launchProfile, openPage, serve, site } from "./harness.mjs";
+import { launch, launchProfile, openPage, serve, site, version } from "./harness.mjs";
 
+// The caption carries the version as the project states it.
+const kCaption = `Kestrova V${version}`;
 const kZeroDivide = "Gleitkommadivision durch Null.";
 const kInvalidOp = "Ungültige Gleitkommaoperation.";
 const kOverflow = "Gleitkommaüberlauf.";
@@ -81,7 +86,7 @@ async function answerBox() {
 describe("the page from disk", () => {
   test("starts as the window does", async () => {
     await fresh();
-    assert.equal(await page.title(), "Kestrova V1.3");
+    assert.equal(await page.title(), kCaption);
     assert.deepEqual(await results(), [" 11.5 Ncm", "  5.4 Ncm"]);
     assert.equal(await page.evaluate(() => document.activeElement.id), "TVm");
     assert.equal(await page.evaluate(() => getSelection().toString()), "39");
@@ -323,7 +328,7 @@ describe("the page from a web host", () => {
     assert.equal(await answerBox(), kZeroDivide);
     await page.goto(`${host.url}/`); // the address of the folder leads to the page
     await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
-    assert.equal(await page.title(), "Kestrova V1.3");
+    assert.equal(await page.title(), kCaption);
     await context.setOffline(false);
   });
 });

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the page as a person sees it: on a desktop and on a phone.
 //   node tests/web/screenshot.mjs OUTPUT-DIR
 import { join } from "node:path";
