@@ -9,4 +9,4 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 bash scripts/page.sh --build-only >/dev/null
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-KESTROVA_SITE=$PWD/build-web/web/site node --test --test-reporter=spec tests/web/
+KESTROVA_SITE=$PWD/build-web/web/site node --test tests/web/
