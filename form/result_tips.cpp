@@ -3,7 +3,11 @@
 
 #include "form/result_tips.h"
 
+#include <string_view>
+
+#include "calc/recalc_run.h"
 #include "calc/servo_units.h"
+#include "form/control_table.h"
 
 namespace kestrova {
 namespace {
@@ -23,6 +27,17 @@ ResultTips ResultToolTips(const HingeResult& values) {
     return {why, why};
   }
   return {InServoUnitsText(values.MR), InServoUnitsText(values.SR)};
+}
+
+ResultTips StoredResultToolTips() {
+  InputTexts stored;
+  for (const FieldRow& field : FieldTable()) {
+    for (const ControlRow& row : ControlTable()) {
+      if (std::string_view(row.name) == field.name) stored.*field.text = row.text;
+    }
+  }
+  HingeModel fresh;
+  return ResultToolTips(RecalcRun(fresh, stored).values);
 }
 
 }  // namespace kestrova

@@ -21,4 +21,9 @@ struct ResultTips {
 //                      "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in"
 ResultTips ResultToolTips(const HingeResult& values);
 
+// The tooltips of the stored result texts, which are the results of the
+// stored inputs: those of a calculation on a model of its own, so that the
+// window's model keeps its start state.
+ResultTips StoredResultToolTips();
+
 }  // namespace kestrova

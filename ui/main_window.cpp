@@ -111,11 +111,7 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
     previous = field;
     fields_.push_back({field, row.text});
   }
-  // The stored result texts are those of the stored inputs; a model of its
-  // own gives their exact values for the tooltips, and the window's model
-  // keeps its start state.
-  HingeModel storedInputs;
-  ShowToolTips(RecalcRun(storedInputs, CurrentTexts()));
+  ShowToolTips(StoredResultToolTips());
   // Connected only now: loading the stored texts is no change by the user.
   for (const Field& field : fields_) {
     connect(field.edit, &QLineEdit::textChanged, this, &TKestrova::FieldChanged);
@@ -139,11 +135,10 @@ void TKestrova::Rechnen() {
   const RecalcResult result = RecalcRun(model_, CurrentTexts());
   SetCaption(Lab_MR, Text(result.hingeMoment));
   SetCaption(Lab_SR, Text(result.servoMoment));
-  ShowToolTips(result);
+  ShowToolTips(ResultToolTips(result.values));
 }
 
-void TKestrova::ShowToolTips(const RecalcResult& result) {
-  const ResultTips tips = ResultToolTips(result.values);
+void TKestrova::ShowToolTips(const ResultTips& tips) {
   Lab_MR->setToolTip(Text(tips.hinge));
   Lab_SR->setToolTip(Text(tips.servo));
 }

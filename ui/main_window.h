@@ -9,6 +9,7 @@
 
 #include "calc/hinge_model.h"
 #include "calc/recalc_run.h"
+#include "form/result_tips.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,7 +36,7 @@ class TKestrova : public QWidget {
   void FieldChanged();
   InputTexts CurrentTexts() const;
   // The results in servo data-sheet units, as the result labels' tooltips.
-  void ShowToolTips(const RecalcResult& result);
+  void ShowToolTips(const ResultTips& tips);
 
   struct Field {
     QLineEdit* edit;

@@ -9,14 +9,12 @@
 // With --floor it writes the benchmark's floor: the same page without the
 // core, ready as soon as its markup is.
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "calc/recalc_run.h"
 #include "form/control_table.h"
 #include "form/result_tips.h"
 #include "form/window.h"
@@ -135,12 +133,7 @@ std::string Edit(const ControlRow& row, const FieldRow& field, int index) {
 // The controls: the picture and the labels in the table's order, which is
 // their stacking order, then the fields, above them all, in tab order.
 std::string Controls() {
-  // The stored result texts are those of the stored inputs, and so are
-  // their tooltips.
-  InputTexts stored;
-  for (const FieldRow& field : FieldTable()) stored.*field.text = Control(field.name)->text;
-  HingeModel fresh;
-  const ResultTips tips = ResultToolTips(RecalcRun(fresh, stored).values);
+  const ResultTips tips = StoredResultToolTips();
 
   std::string out;
   for (const ControlRow& row : ControlTable()) {

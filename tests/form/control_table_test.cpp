@@ -73,6 +73,10 @@ TEST(ResultToolTips, GiveServoUnitsOrWhyTheInputsAreWrong) {
   const ResultTips defaults = ResultToolTips(model.compute({39, 170, 40, 450, 12, 0.5, 7.5, 16}));
   EXPECT_EQ(defaults.hinge, "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in");
   EXPECT_EQ(defaults.servo, "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in");
+  // The stored results are those of the stored inputs, and so are their tooltips.
+  const ResultTips stored = StoredResultToolTips();
+  EXPECT_EQ(stored.hinge, defaults.hinge);
+  EXPECT_EQ(stored.servo, defaults.servo);
   const ResultTips wide = ResultToolTips(model.compute({39, 170, 200, 450, 12, 0.5, 7.5, 16}));
   EXPECT_EQ(wide.hinge, "Die Rudertiefe ist größer als die Profiltiefe.");
   EXPECT_EQ(wide.servo, wide.hinge);
