@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/page.sh --build-only
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+bash scripts/page_deps.sh
 floor=$(mktemp -d)
 trap 'rm -rf "$floor"' EXIT
 cp -r build-web/web/site/. "$floor"

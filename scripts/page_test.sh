@@ -8,5 +8,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 bash scripts/page.sh --build-only >/dev/null
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+bash scripts/page_deps.sh
 KESTROVA_SITE=$PWD/build-web/web/site node --test tests/web/

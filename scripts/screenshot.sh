@@ -36,5 +36,5 @@ shoot 1 "$out/kestrova.png"
 shoot 2 "$out/kestrova@2x.png"
 
 bash scripts/page.sh --build-only >/dev/null
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+bash scripts/page_deps.sh
 node tests/web/screenshot.mjs "$out"
