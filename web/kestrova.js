@@ -57,12 +57,12 @@
     box.showModal();
   }
 
-  // A pasted text keeps its first line, as in a single-line field of the
-  // desktop: a cell copied from a spreadsheet ends in a line break.
-  function pasteFirstLine(event) {
-    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+  // A pasted or dropped text keeps its first line, as in a single-line field
+  // of the desktop: a cell copied from a spreadsheet ends in a line break,
+  // which the browser would turn into a space ("7.5 " reads as 75).
+  function insertFirstLine(event, text) {
     const line = text.split(/[\r\n]/, 1)[0];
-    if (line === text) return; // one line: the browser's own paste
+    if (line === text) return; // one line: the browser's own way
     event.preventDefault();
     document.execCommand("insertText", false, line);
   }
@@ -74,7 +74,10 @@
 
   for (const field of fields) {
     field.addEventListener("input", () => rechnen(field));
-    field.addEventListener("paste", pasteFirstLine);
+    field.addEventListener("paste", (event) => insertFirstLine(event, event.clipboardData?.getData("text/plain") ?? ""));
+    field.addEventListener("beforeinput", (event) => {
+      if (event.inputType === "insertFromDrop" && event.data) insertFirstLine(event, event.data);
+    });
   }
 
   // The speed first, its text selected, so that typing replaces it.

@@ -196,20 +196,38 @@ describe("the page from disk", () => {
     assert.equal(await hinge().getAttribute("title"), "Für Servo-Datenblätter:\n7.74e+08 kg·cm, 1.07e+10 oz·in");
   });
 
-  test("a pasted text keeps its first line", async () => {
+  test("a pasted or dropped text keeps its first line", async () => {
     await fresh();
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
-    for (const [pasted, kept, servoText] of [
+    // Something to drag a text from, as from another program.
+    await page.evaluate(() => {
+      const source = document.createElement("div");
+      source.id = "source";
+      source.draggable = true;
+      source.textContent = "Text";
+      source.style.cssText = "position: fixed; left: 0; bottom: 0; width: 60px; height: 20px";
+      source.addEventListener("dragstart", (event) => event.dataTransfer.setData("text/plain", window.dragged));
+      document.body.append(source);
+    });
+    for (const [text, kept, servoText] of [
       ["7.5\n", "7.5", "  5.4 Ncm"],
       ["7.5\r\n", "7.5", "  5.4 Ncm"],
       ["12\n5", "12", "  8.7 Ncm"],
     ]) {
       await typeOver("TSH", "10");
-      const runs = await countRuns();
-      await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+      let runs = await countRuns();
+      await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
       await field("TSH").focus();
       await page.keyboard.press("Control+A");
       await page.keyboard.press("Control+V");
+      assert.equal(await field("TSH").inputValue(), kept);
+      assert.equal(await runs(), 1);
+      assert.deepEqual(await results(), [" 11.5 Ncm", servoText]);
+
+      await typeOver("TSH", "");
+      runs = await countRuns();
+      await page.evaluate((dragged) => (window.dragged = dragged), text);
+      await page.locator("#source").dragTo(field("TSH"));
       assert.equal(await field("TSH").inputValue(), kept);
       assert.equal(await runs(), 1);
       assert.deepEqual(await results(), [" 11.5 Ncm", servoText]);
