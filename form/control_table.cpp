@@ -73,6 +73,13 @@ static_assert(FieldsFollowInputTexts(),
 }  // namespace
 
 std::span<const ControlRow> ControlTable() { return kControls; }
+
+const ControlRow* FindControl(std::string_view name) {
+  for (const ControlRow& row : kControls) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
 std::span<const FieldRow> FieldTable() { return kFields; }
 
 std::string FieldToolTip(const FieldRow& field) {

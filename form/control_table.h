@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "calc/recalc_run.h"
 
@@ -39,6 +40,9 @@ struct ControlRow {
 // The rows in creation order, which is also the stacking order: later rows
 // lie above earlier ones.
 std::span<const ControlRow> ControlTable();
+
+// The row of the control with that name, or nullptr.
+const ControlRow* FindControl(std::string_view name);
 
 // An input field: its name (a row of the control table), the text of
 // InputTexts it fills, and what a screen reader and a tooltip say about it.

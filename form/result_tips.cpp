@@ -3,8 +3,6 @@
 
 #include "form/result_tips.h"
 
-#include <string_view>
-
 #include "calc/recalc_run.h"
 #include "calc/servo_units.h"
 #include "form/control_table.h"
@@ -31,11 +29,7 @@ ResultTips ResultToolTips(const HingeResult& values) {
 
 ResultTips StoredResultToolTips() {
   InputTexts stored;
-  for (const FieldRow& field : FieldTable()) {
-    for (const ControlRow& row : ControlTable()) {
-      if (std::string_view(row.name) == field.name) stored.*field.text = row.text;
-    }
-  }
+  for (const FieldRow& field : FieldTable()) stored.*field.text = FindControl(field.name)->text;
   HingeModel fresh;
   return ResultToolTips(RecalcRun(fresh, stored).values);
 }

@@ -74,13 +74,6 @@ std::string Classes(const ControlRow& row) {
   return classes;
 }
 
-const ControlRow* Control(std::string_view name) {
-  for (const ControlRow& row : ControlTable()) {
-    if (name == row.name) return &row;
-  }
-  return nullptr;
-}
-
 const FieldRow* Field(std::string_view name) {
   for (const FieldRow& field : FieldTable()) {
     if (name == field.name) return &field;
@@ -143,7 +136,7 @@ std::string Controls() {
     out += Label(row, name == "Lab_MR" ? tips.hinge : name == "Lab_SR" ? tips.servo : "") + "\n";
   }
   int index = 0;
-  for (const FieldRow& field : FieldTable()) out += Edit(*Control(field.name), field, index++) + "\n";
+  for (const FieldRow& field : FieldTable()) out += Edit(*FindControl(field.name), field, index++) + "\n";
   return out;
 }
 

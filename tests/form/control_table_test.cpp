@@ -14,13 +14,6 @@
 namespace kestrova {
 namespace {
 
-const ControlRow* Control(const std::string& name) {
-  for (const ControlRow& row : ControlTable()) {
-    if (name == row.name) return &row;
-  }
-  return nullptr;
-}
-
 TEST(ControlTable, NamesEachControlOnceAndEveryCaptionNamesOne) {
   std::set<std::string> names;
   for (const ControlRow& row : ControlTable()) {
@@ -28,7 +21,7 @@ TEST(ControlTable, NamesEachControlOnceAndEveryCaptionNamesOne) {
     EXPECT_TRUE(names.insert(row.name).second);
     if (row.captionOf != nullptr) {
       EXPECT_EQ(row.kind, ControlKind::Label);
-      EXPECT_NE(Control(row.captionOf), nullptr);
+      EXPECT_NE(FindControl(row.captionOf), nullptr);
     }
     // Everything lies within the client area.
     EXPECT_LE(row.geometry.left + row.geometry.width, kClientWidth);
@@ -40,7 +33,7 @@ TEST(ControlTable, EveryFieldIsAnEditAndEveryEditAField) {
   std::set<std::string> fields;
   for (const FieldRow& field : FieldTable()) {
     SCOPED_TRACE(field.name);
-    const ControlRow* control = Control(field.name);
+    const ControlRow* control = FindControl(field.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->kind, ControlKind::Edit);
     fields.insert(field.name);
@@ -57,11 +50,11 @@ TEST(ControlTable, FieldsFillTheInputTextsInReadingOrder) {
   // The stored texts, gathered through the fields, are the defaults in the
   // order RecalcRun reads them.
   InputTexts texts;
-  for (const FieldRow& field : FieldTable()) texts.*field.text = Control(field.name)->text;
+  for (const FieldRow& field : FieldTable()) texts.*field.text = FindControl(field.name)->text;
   HingeModel model;
   const RecalcResult result = RecalcRun(model, texts);
-  EXPECT_EQ(result.hingeMoment, Control("Lab_MR")->text);
-  EXPECT_EQ(result.servoMoment, Control("Lab_SR")->text);
+  EXPECT_EQ(result.hingeMoment, FindControl("Lab_MR")->text);
+  EXPECT_EQ(result.servoMoment, FindControl("Lab_SR")->text);
   EXPECT_EQ(texts.TVm, "39");
   EXPECT_EQ(texts.TRH, "16");
 }
