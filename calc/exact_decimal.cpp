@@ -61,6 +61,12 @@ class BigDecimal {
 
 }  // namespace
 
+BinaryParts SplitDouble(double magnitude) {
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);  // [0.5, 1)
+  return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), binaryExponent - 53};
+}
+
 ExactDecimal ExactDecimalOf(std::uint64_t mantissa, int exponent) {
   BigDecimal n(mantissa);
   if (exponent >= 0) {
@@ -75,10 +81,7 @@ ExactDecimal ExactDecimalOf(std::uint64_t mantissa, int exponent) {
 ExactDecimal ExactDecimalOf(double value) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0) return {"0", 0};
-  int binaryExponent = 0;
-  const double fraction = std::frexp(magnitude, &binaryExponent);  // [0.5, 1)
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  int exponent = binaryExponent - 53;
+  auto [mantissa, exponent] = SplitDouble(magnitude);
   for (; mantissa % 2 == 0; mantissa /= 2) ++exponent;  // 0.25 is 1 * 2^-2, not 2^52 * 2^-54
   return ExactDecimalOf(mantissa, exponent);
 }

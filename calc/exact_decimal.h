@@ -12,6 +12,14 @@
 
 namespace kestrova {
 
+// A positive finite double as mantissa * 2^exponent, exactly, with the
+// mantissa's top bit at 2^52 (denormals included): 0.25 -> (2^52, -54).
+struct BinaryParts {
+  std::uint64_t mantissa;
+  int exponent;
+};
+BinaryParts SplitDouble(double magnitude);
+
 struct ExactDecimal {
   std::string digits;  // at least one digit; no leading zeros but a lone "0"
   int fractionDigits;  // how many of the digits stand after the decimal point

@@ -7,11 +7,24 @@
 
 namespace kestrova {
 
+// The three ways a calculation can fail.
+enum class MathFault { ZeroDivide, InvalidOp, Overflow };
+
+// The fault's class name, as the design names it: "EZeroDivide",
+// "EInvalidOp", "EOverflow".
+const char* FaultName(MathFault kind);
+
 // The arithmetic faults of a calculation. Each carries the German message the
-// error box shows; the kinds are told apart by type.
+// error box shows and its kind, so that a caller needs one catch, not three.
 class EMathError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  MathFault kind() const { return kind_; }
+
+ protected:
+  EMathError(MathFault kind, const char* message) : std::runtime_error(message), kind_(kind) {}
+
+ private:
+  MathFault kind_;
 };
 
 class EZeroDivide : public EMathError {

@@ -15,7 +15,7 @@
 namespace kestrova {
 namespace {
 
-using Ext = long double;
+using checked::Ext;
 
 // ---------------------------------------------------------------------------
 // Reading
@@ -146,20 +146,10 @@ void AppendUnsigned(std::string& out, std::uint64_t n) {
   out.append(p, buf + sizeof buf);
 }
 
-// Splits a positive finite value into mantissa * 2^exponent, exactly.
-void Decompose(double magnitude, std::uint64_t& mantissa, int& exponent) {
-  int binaryExponent = 0;
-  const double fraction = std::frexp(magnitude, &binaryExponent);  // [0.5, 1)
-  mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent = binaryExponent - 53;
-}
-
 // 7.588e37 -> " 7.6E+0037": two significant digits, the second rounded up
 // on a 5 in the third, and a four-digit decimal exponent.
 std::string ExponentForm(bool negative, double magnitude) {
-  std::uint64_t mantissa = 0;
-  int exponent = 0;
-  Decompose(magnitude, mantissa, exponent);
+  const auto [mantissa, exponent] = SplitDouble(magnitude);
   const std::string digits = ExactDecimalOf(mantissa, exponent).digits;  // >= 37 digits
   int first = digits[0] - '0';
   int second = digits[1] - '0';
@@ -179,7 +169,7 @@ std::string ExponentForm(bool negative, double magnitude) {
   out += "E+";
   const std::string::size_type at = out.size();
   out.append(4, '0');
-  for (int k = 4; k-- > 0; decimalExponent /= 10) out[at + k] = static_cast<char>('0' + decimalExponent % 10);
+  for (std::size_t k = 4; k-- > 0; decimalExponent /= 10) out[at + k] = static_cast<char>('0' + decimalExponent % 10);
   return out;
 }
 
@@ -189,9 +179,7 @@ std::string FixedForm(bool negative, double magnitude) {
   std::string out;
   if (negative) out += '-';
   if (magnitude == 0) return out += "0.0";
-  std::uint64_t mantissa = 0;
-  int exponent = 0;
-  Decompose(magnitude, mantissa, exponent);
+  const auto [mantissa, exponent] = SplitDouble(magnitude);
   if (exponent >= 0) {  // 2^53 and above: a whole number
     return out += ExactDecimalOf(mantissa, exponent).digits + ".0";
   }

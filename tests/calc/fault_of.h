@@ -4,42 +4,28 @@
 #pragma once
 
 // Which arithmetic fault a step raises, if any: one question for every test
-// of the core, with a readable name when a comparison fails.
+// of the core, with the fault's name when a comparison fails.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "calc/math_error.h"
 
 namespace kestrova {
 
-enum class Fault { None, ZeroDivide, InvalidOp, Overflow };
+using Fault = std::optional<MathFault>;
+inline constexpr Fault kNoFault = std::nullopt;
 
 inline Fault FaultOf(const std::function<void()>& step) {
   try {
     step();
-  } catch (const EZeroDivide&) {
-    return Fault::ZeroDivide;
-  } catch (const EInvalidOp&) {
-    return Fault::InvalidOp;
-  } catch (const EOverflow&) {
-    return Fault::Overflow;
+  } catch (const EMathError& fault) {
+    return fault.kind();
   }
-  return Fault::None;
+  return kNoFault;
 }
 
-inline std::ostream& operator<<(std::ostream& out, Fault fault) {
-  switch (fault) {
-    case Fault::None:
-      return out << "no fault";
-    case Fault::ZeroDivide:
-      return out << "EZeroDivide";
-    case Fault::InvalidOp:
-      return out << "EInvalidOp";
-    case Fault::Overflow:
-      return out << "EOverflow";
-  }
-  return out;
-}
+inline void PrintTo(MathFault kind, std::ostream* out) { *out << FaultName(kind); }
 
 }  // namespace kestrova

@@ -107,16 +107,16 @@ struct FaultRow {
 
 TEST(HingeModel, EachFaultingSituationEndsInItsFault) {
   const FaultRow rows[] = {
-      {"tF = 0, tK not 0", [](HingeInputs& in) { in.tF = 0; }, Fault::ZeroDivide},
-      {"tF = 0, tK = 0", [](HingeInputs& in) { in.tF = 0, in.tK = 0; }, Fault::InvalidOp},
-      {"chords of opposite sign", [](HingeInputs& in) { in.tK = -40; }, Fault::InvalidOp},
-      {"tK = tF", [](HingeInputs& in) { in.tK = 170; }, Fault::ZeroDivide},
-      {"tK = 0", [](HingeInputs& in) { in.tK = 0; }, Fault::ZeroDivide},
-      {"RH = 0", [](HingeInputs& in) { in.RH = 0; }, Fault::ZeroDivide},
-      {"RH = 0, SH = 0", [](HingeInputs& in) { in.RH = 0, in.SH = 0; }, Fault::InvalidOp},
-      {"RH = 0, Vm = 0", [](HingeInputs& in) { in.RH = 0, in.Vm = 0; }, Fault::InvalidOp},
-      {"hinge moment too large", [](HingeInputs& in) { in.Vm = 1e200; }, Fault::Overflow},
-      {"servo moment too large", [](HingeInputs& in) { in.SH = 1e308, in.RH = 1e-10; }, Fault::Overflow},
+      {"tF = 0, tK not 0", [](HingeInputs& in) { in.tF = 0; }, MathFault::ZeroDivide},
+      {"tF = 0, tK = 0", [](HingeInputs& in) { in.tF = 0, in.tK = 0; }, MathFault::InvalidOp},
+      {"chords of opposite sign", [](HingeInputs& in) { in.tK = -40; }, MathFault::InvalidOp},
+      {"tK = tF", [](HingeInputs& in) { in.tK = 170; }, MathFault::ZeroDivide},
+      {"tK = 0", [](HingeInputs& in) { in.tK = 0; }, MathFault::ZeroDivide},
+      {"RH = 0", [](HingeInputs& in) { in.RH = 0; }, MathFault::ZeroDivide},
+      {"RH = 0, SH = 0", [](HingeInputs& in) { in.RH = 0, in.SH = 0; }, MathFault::InvalidOp},
+      {"RH = 0, Vm = 0", [](HingeInputs& in) { in.RH = 0, in.Vm = 0; }, MathFault::InvalidOp},
+      {"hinge moment too large", [](HingeInputs& in) { in.Vm = 1e200; }, MathFault::Overflow},
+      {"servo moment too large", [](HingeInputs& in) { in.SH = 1e308, in.RH = 1e-10; }, MathFault::Overflow},
   };
   for (const FaultRow& row : rows) {
     SCOPED_TRACE(row.situation);
@@ -127,7 +127,7 @@ TEST(HingeModel, EachFaultingSituationEndsInItsFault) {
 
 TEST(HingeModel, ChordsEqualFaultWhileASlightlyLargerOneOnlyFlags) {
   HingeModel model;
-  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 170; })); }), Fault::ZeroDivide);
+  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 170; })); }), MathFault::ZeroDivide);
   const HingeResult over = model.compute(With([](HingeInputs& in) { in.tK = 170.000001; }));
   EXPECT_TRUE(over.inputError);
   const HingeResult bothNegative = model.compute(With([](HingeInputs& in) { in.tK = -40, in.tF = -170; }));
@@ -138,7 +138,7 @@ TEST(HingeModel, ChordsEqualFaultWhileASlightlyLargerOneOnlyFlags) {
 TEST(HingeModel, ALaterFaultKeepsTheNewTheta) {
   HingeModel model;
   EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 85, in.RH = 0; })); }),
-            Fault::ZeroDivide);
+            MathFault::ZeroDivide);
   EXPECT_NEAR(model.theta(), 0.785398, 5e-7);
 }
 

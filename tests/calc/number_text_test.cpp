@@ -114,7 +114,7 @@ TEST(ReadNumber, ValuesBeyondTheDoubleRangeOverflow) {
   };
   for (const std::string& text : overflowing) {
     SCOPED_TRACE(text.substr(0, 20));
-    EXPECT_EQ(FaultOf([&] { ReadNumber(text); }), Fault::Overflow);
+    EXPECT_EQ(FaultOf([&] { ReadNumber(text); }), MathFault::Overflow);
   }
   ExpectSameDouble(ReadNumber("1.7976931348623157e308").value, std::numeric_limits<double>::max());
 }

@@ -68,14 +68,14 @@ TEST(RecalcRun, FaultsLeaveWithoutTexts) {
     Fault fault;
   };
   const Row rows[] = {
-      {With({{&InputTexts::TTF, ""}}), Fault::ZeroDivide},
-      {With({{&InputTexts::TTK, ""}}), Fault::ZeroDivide},
-      {With({{&InputTexts::TTK, "170"}}), Fault::ZeroDivide},  // equal to the total chord
-      {With({{&InputTexts::TRH, ""}}), Fault::ZeroDivide},
-      {With({{&InputTexts::TRH, ""}, {&InputTexts::TSH, ""}}), Fault::InvalidOp},
-      {With({{&InputTexts::TTK, "-40"}}), Fault::InvalidOp},
-      {With({{&InputTexts::TVm, "1e200"}}), Fault::Overflow},
-      {With({{&InputTexts::TBK, "1e400"}}), Fault::Overflow},  // a text beyond the double range
+      {With({{&InputTexts::TTF, ""}}), MathFault::ZeroDivide},
+      {With({{&InputTexts::TTK, ""}}), MathFault::ZeroDivide},
+      {With({{&InputTexts::TTK, "170"}}), MathFault::ZeroDivide},  // equal to the total chord
+      {With({{&InputTexts::TRH, ""}}), MathFault::ZeroDivide},
+      {With({{&InputTexts::TRH, ""}, {&InputTexts::TSH, ""}}), MathFault::InvalidOp},
+      {With({{&InputTexts::TTK, "-40"}}), MathFault::InvalidOp},
+      {With({{&InputTexts::TVm, "1e200"}}), MathFault::Overflow},
+      {With({{&InputTexts::TBK, "1e400"}}), MathFault::Overflow},  // a text beyond the double range
   };
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     const Row& row = rows[i];
@@ -108,7 +108,7 @@ TEST(RecalcRun, ReadsAnyTextWithoutCrashing) {
   InputTexts texts = With();
   texts.TCa = junk;
   texts.TBK = std::string(1 << 20, '4');  // a megabyte of digits overflows
-  EXPECT_EQ(FaultOf([&] { RecalcRun(model, texts); }), Fault::Overflow);
+  EXPECT_EQ(FaultOf([&] { RecalcRun(model, texts); }), MathFault::Overflow);
   texts.TBK = "450" + junk;
   EXPECT_EQ(RecalcRun(model, texts).hingeMoment, "  8.6 Ncm");  // TCa reads as 0
 }
