@@ -10,7 +10,7 @@
 //   node bench/page_bench.mjs SITE FLOOR [loads]
 import { readdir, stat } from "node:fs/promises";
 import { join } from "node:path";
-import { launch } from "../tests/web/harness.mjs";
+import { form, launch } from "../tests/web/harness.mjs";
 
 const [site, floor, loadsArgument] = process.argv.slice(2);
 const loads = Number(loadsArgument ?? 21);
@@ -25,7 +25,7 @@ const browser = await launch();
 async function timeToReady(folder) {
   const context = await browser.newContext();
   const page = await context.newPage();
-  await page.goto(`file://${folder}/kestrova.html`);
+  await page.goto(`file://${folder}/${form.page}`);
   const marks = ["kestrova-ready", "first-contentful-paint"];
   await page.waitForFunction((names) => names.every((name) => performance.getEntriesByName(name).length), marks);
   const ready = await page.evaluate(
@@ -53,7 +53,7 @@ for (let i = 0; i < loads; ++i) {
 // Keystrokes: the control-surface chord alternates, so the labels change.
 const context = await browser.newContext();
 const page = await context.newPage();
-await page.goto(`file://${site}/kestrova.html`);
+await page.goto(`file://${site}/${form.page}`);
 await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
 // The browser's clock is coarse (0.1 ms): each sample is the mean of a batch
 // of 50 keystrokes.

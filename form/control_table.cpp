@@ -4,6 +4,7 @@
 #include "form/control_table.h"
 
 #include <iterator>
+#include <stdexcept>
 
 namespace kestrova {
 namespace {
@@ -12,27 +13,28 @@ using K = ControlKind;
 using F = ControlFont;
 using I = ControlInk;
 using G = ControlGround;
+using R = ControlRole;
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {"Image1", K::Picture, {0, 0, 402, 209}, "", F::Form, I::WindowText, G::Form, nullptr},
-    {"Lab_MR", K::Label, {232, 216, 59, 13}, " 11.5 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr},
-    {"Label1", K::Label, {136, 216, 89, 13}, "Rudermoment =", F::Bold, I::Blue, G::Form, "Lab_MR"},
-    {"Label3", K::Label, {72, 176, 19, 13}, "Ca :", F::Form, I::WindowText, G::Form, "TCa"},
-    {"Label4", K::Label, {8, 48, 64, 13}, "Speed [m/s] :", F::Form, I::WindowText, G::Form, "TVm"},
-    {"Label5", K::Label, {184, 0, 208, 13}, "Achtung: alle Maßangaben in mm eingeben!", F::Form, I::WindowText, G::Light3D, nullptr},
-    {"Label6", K::Label, {24, 216, 67, 13}, "Ergebnisse:", F::Bold, I::WindowText, G::Form, nullptr},
-    {"Label7", K::Label, {360, 160, 6, 13}, "°", F::Bold, I::WindowText, G::Form, nullptr},
-    {"Label2", K::Label, {136, 232, 88, 13}, "Servomoment =", F::Bold, I::Blue, G::Form, "Lab_SR"},
-    {"Lab_SR", K::Label, {232, 232, 56, 13}, "  5.4 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr},
-    {"TTF", K::Edit, {224, 24, 41, 21}, "170", F::Bold, I::WindowText, G::Form, nullptr},
-    {"TTK", K::Edit, {264, 96, 33, 21}, "40", F::Bold, I::WindowText, G::Form, nullptr},
-    {"TBK", K::Edit, {328, 120, 41, 21}, "450", F::Bold, I::WindowText, G::Form, nullptr},
-    {"Teta", K::Edit, {320, 160, 33, 21}, "12", F::Bold, I::WindowText, G::Form, nullptr},
-    {"TVm", K::Edit, {24, 64, 33, 21}, "39", F::Bold, I::WindowText, G::Form, nullptr},
-    {"TCa", K::Edit, {96, 168, 33, 21}, "0.5", F::Bold, I::WindowText, G::Form, nullptr},
-    {"TSH", K::Edit, {72, 96, 33, 21}, "7.5", F::Bold, I::WindowText, G::Form, nullptr},
-    {"TRH", K::Edit, {200, 96, 33, 21}, "16", F::Bold, I::WindowText, G::Form, nullptr},
+    {"Image1", K::Picture, {0, 0, 402, 209}, "", F::Form, I::WindowText, G::Form, nullptr, R::None},
+    {"Lab_MR", K::Label, {232, 216, 59, 13}, " 11.5 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr, R::HingeResult},
+    {"Label1", K::Label, {136, 216, 89, 13}, "Rudermoment =", F::Bold, I::Blue, G::Form, "Lab_MR", R::None},
+    {"Label3", K::Label, {72, 176, 19, 13}, "Ca :", F::Form, I::WindowText, G::Form, "TCa", R::None},
+    {"Label4", K::Label, {8, 48, 64, 13}, "Speed [m/s] :", F::Form, I::WindowText, G::Form, "TVm", R::None},
+    {"Label5", K::Label, {184, 0, 208, 13}, "Achtung: alle Maßangaben in mm eingeben!", F::Form, I::WindowText, G::Light3D, nullptr, R::None},
+    {"Label6", K::Label, {24, 216, 67, 13}, "Ergebnisse:", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"Label7", K::Label, {360, 160, 6, 13}, "°", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"Label2", K::Label, {136, 232, 88, 13}, "Servomoment =", F::Bold, I::Blue, G::Form, "Lab_SR", R::None},
+    {"Lab_SR", K::Label, {232, 232, 56, 13}, "  5.4 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr, R::ServoResult},
+    {"TTF", K::Edit, {224, 24, 41, 21}, "170", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"TTK", K::Edit, {264, 96, 33, 21}, "40", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"TBK", K::Edit, {328, 120, 41, 21}, "450", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"Teta", K::Edit, {320, 160, 33, 21}, "12", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"TVm", K::Edit, {24, 64, 33, 21}, "39", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"TCa", K::Edit, {96, 168, 33, 21}, "0.5", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"TSH", K::Edit, {72, 96, 33, 21}, "7.5", F::Bold, I::WindowText, G::Form, nullptr, R::None},
+    {"TRH", K::Edit, {200, 96, 33, 21}, "16", F::Bold, I::WindowText, G::Form, nullptr, R::None},
 };
 // clang-format on
 
@@ -70,6 +72,17 @@ consteval bool FieldsFollowInputTexts() {
 static_assert(FieldsFollowInputTexts(),
               "the fields must list every member of InputTexts once, in the order InputTexts declares them");
 
+// Every recalculation writes both results: each role has its label, once.
+consteval bool EachResultHasOneLabel() {
+  int hinge = 0, servo = 0;
+  for (const ControlRow& row : kControls) {
+    hinge += row.role == ControlRole::HingeResult && row.kind == ControlKind::Label;
+    servo += row.role == ControlRole::ServoResult && row.kind == ControlKind::Label;
+  }
+  return hinge == 1 && servo == 1;
+}
+static_assert(EachResultHasOneLabel(), "the hinge and the servo moment each need one result label");
+
 }  // namespace
 
 std::span<const ControlRow> ControlTable() { return kControls; }
@@ -80,7 +93,22 @@ const ControlRow* FindControl(std::string_view name) {
   }
   return nullptr;
 }
+const ControlRow& ResultControl(ControlRole role) {
+  for (const ControlRow& row : kControls) {
+    if (row.role == role) return row;
+  }
+  throw std::logic_error("no result label of that role");
+}
+
 std::span<const FieldRow> FieldTable() { return kFields; }
+
+const FieldRow& StartField() { return kFields[0]; }
+
+InputTexts StoredInputTexts() {
+  InputTexts texts;
+  for (const FieldRow& field : kFields) texts.*field.text = FindControl(field.name)->text;
+  return texts;
+}
 
 std::string FieldToolTip(const FieldRow& field) {
   return std::string(field.help) + "\nDezimaltrennzeichen ist der Punkt.";

@@ -25,6 +25,9 @@ enum class ControlKind { Picture, Label, Edit };
 enum class ControlFont { Form, Bold };  // the form's regular font, or bold
 enum class ControlInk { WindowText, Blue };
 enum class ControlGround { Form, ButtonFace, Light3D };  // a label's own background
+// What a control stands for beyond its place and look: one of the two results
+// that every recalculation writes, or nothing more.
+enum class ControlRole { None, HingeResult, ServoResult };
 
 struct ControlRow {
   const char* name;  // object name, as the design names the control
@@ -35,6 +38,7 @@ struct ControlRow {
   ControlInk ink;
   ControlGround ground;
   const char* captionOf;  // a label's control that it names, else nullptr
+  ControlRole role;
 };
 
 // The rows in creation order, which is also the stacking order: later rows
@@ -43,6 +47,9 @@ std::span<const ControlRow> ControlTable();
 
 // The row of the control with that name, or nullptr.
 const ControlRow* FindControl(std::string_view name);
+
+// The row of the result label with that role (HingeResult or ServoResult).
+const ControlRow& ResultControl(ControlRole role);
 
 // An input field: its name (a row of the control table), the text of
 // InputTexts it fills, and what a screen reader and a tooltip say about it.
@@ -57,6 +64,13 @@ struct FieldRow {
 
 // The fields in tab order, which is also the order their texts are read in.
 std::span<const FieldRow> FieldTable();
+
+// The field that has the focus, with its whole text selected, when the window
+// opens: the first in tab order, so that typing replaces the speed.
+const FieldRow& StartField();
+
+// The fields' stored texts, which the window starts with.
+InputTexts StoredInputTexts();
 
 // A field's tooltip: what to type, and that the decimal separator is ".".
 std::string FieldToolTip(const FieldRow& field);

@@ -28,10 +28,8 @@ ResultTips ResultToolTips(const HingeResult& values) {
 }
 
 ResultTips StoredResultToolTips() {
-  InputTexts stored;
-  for (const FieldRow& field : FieldTable()) stored.*field.text = FindControl(field.name)->text;
   HingeModel fresh;
-  return ResultToolTips(RecalcRun(fresh, stored).values);
+  return ResultToolTips(RecalcRun(fresh, StoredInputTexts()).values);
 }
 
 }  // namespace kestrova

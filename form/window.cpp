@@ -7,6 +7,6 @@
 
 namespace kestrova {
 
-std::string WindowCaption() { return std::string("Kestrova V") + kVersion; }
+std::string WindowCaption() { return std::string(kProductName) + " V" + kVersion; }
 
 }  // namespace kestrova

@@ -14,7 +14,7 @@ struct Rgb {
   int red, green, blue;
 };
 
-// "Kestrova V" and the program's version: "Kestrova V1.3".
+// The product's name, " V" and its version: "Kestrova V1.3".
 std::string WindowCaption();
 
 // Where the window opens, in screen pixels, at every scale factor.
@@ -27,6 +27,11 @@ inline constexpr int kClientHeight = 247;
 
 inline constexpr Rgb kSilver{192, 192, 192};  // the window's ground
 inline constexpr Rgb kBlue{0, 0, 255};        // the results and their captions
+// The ground of the note along the top is the system's 3-D light colour.
+// Where there is a system palette (Qt's Midlight, Windows' COLOR_3DLIGHT) its
+// own colour is used; where there is none, as on the page, this one: the
+// colour Windows gives it by default.
+inline constexpr Rgb kLight3D{227, 227, 227};
 
 // The design's font, "MS Sans Serif" 8 pt at 96 dpi, and the sans serifs
 // closest to it where it is not installed, in order of preference.

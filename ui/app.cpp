@@ -4,6 +4,7 @@
 #include "ui/app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -34,12 +35,10 @@ void ApplyApplicationIdentity() {
   QCoreApplication::setApplicationName(
       QString::fromStdString(AppTitle(QCoreApplication::applicationFilePath().toStdString())));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-  // Our own icon at the sizes title bars and task bars use; every size is
-  // handed to the window system at start, so larger ones would slow it. The
-  // launcher and the desktop's larger views use the installed SVG.
+  // Our own icon at every size the build rendered for title and task bars.
   QIcon icon;
-  for (int size : {16, 32, 48, 64})
-    icon.addFile(QStringLiteral(":/kestrova/icons/kestrova-%1.png").arg(size));
+  const QDir icons(QStringLiteral(":/kestrova/icons"));
+  for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));
   QApplication::setWindowIcon(icon);
 }
 

@@ -8,19 +8,25 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <string>
+#include <string_view>
+
+#include "form/first_line.h"
 
 namespace kestrova {
+namespace {
 
-QString FirstLine(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) return text.left(i);
-  }
-  return text;
+QString FirstLineOf(const QString& text) {
+  const std::string utf8 = text.toStdString();
+  const std::string_view line = FirstLine(utf8);
+  return line.size() == utf8.size() ? text : QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
+
+}  // namespace
 
 bool FieldEdit::PastedFirstLine(QClipboard::Mode mode) {
   const QString text = QGuiApplication::clipboard()->text(mode);
-  const QString line = FirstLine(text);
+  const QString line = FirstLineOf(text);
   if (line.size() == text.size() || isReadOnly()) return false;
   insert(line);  // replaces the selection, as a paste does
   return true;
@@ -62,7 +68,7 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void FieldEdit::dropEvent(QDropEvent* event) {
   const QString text = event->mimeData()->text();
-  const QString line = FirstLine(text);
+  const QString line = FirstLineOf(text);
   if (line.size() == text.size()) return QLineEdit::dropEvent(event);
   QMimeData firstLine;
   firstLine.setText(line);

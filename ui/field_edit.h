@@ -11,19 +11,13 @@ class QMenu;
 
 namespace kestrova {
 
-// The text a single-line field takes from a pasted or dropped text:
-// everything before its first line break (CR or LF), every other character
-// as it stands. A cell copied from a spreadsheet, "7.5" and a line break,
-// gives "7.5".
-QString FirstLine(const QString& text);
-
-// An input field: a single-line edit that, like the native ones, keeps only
-// the first line of a text pasted (by keyboard, context menu or middle
-// click) or dropped into it. A text of one line, and typing, take Qt's own
-// way unchanged.
 // The Paste action of a field's standard context menu, or nullptr.
 QAction* PasteAction(const QMenu* menu);
 
+// An input field: a single-line edit that, like the native ones, keeps only
+// the first line of a text pasted (by keyboard, context menu or middle
+// click) or dropped into it (form/first_line.h). A text of one line, and
+// typing, take Qt's own way unchanged.
 class FieldEdit : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "calc/recalc_run.h"
 #include "form/control_table.h"
+#include "form/recalculation.h"
 #include "form/result_tips.h"
 #include "form/window.h"
 #include "ui/diagram_view.h"
@@ -99,8 +99,8 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
     if (row.captionOf == nullptr) continue;
     findChild<QLabel*>(Text(row.name))->setBuddy(findChild<QWidget*>(Text(row.captionOf)));
   }
-  Lab_MR = findChild<QLabel*>(QStringLiteral("Lab_MR"));
-  Lab_SR = findChild<QLabel*>(QStringLiteral("Lab_SR"));
+  Lab_MR = findChild<QLabel*>(Text(ResultControl(ControlRole::HingeResult).name));
+  Lab_SR = findChild<QLabel*>(Text(ResultControl(ControlRole::ServoResult).name));
   QLineEdit* previous = nullptr;
   for (const FieldRow& row : FieldTable()) {
     QLineEdit* field = findChild<QLineEdit*>(Text(row.name));
@@ -114,15 +114,16 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   ShowToolTips(StoredResultToolTips());
   // Connected only now: loading the stored texts is no change by the user.
   for (const Field& field : fields_) {
-    connect(field.edit, &QLineEdit::textChanged, this, &TKestrova::FieldChanged);
+    connect(field.edit, &QLineEdit::textChanged, this, &TKestrova::Rechnen);
   }
 
   resize(kClientWidth, kClientHeight);
   // The window's size follows the screen's scale, its place does not: it
   // opens at the same screen pixels at every scale factor.
   move((QPointF(kWindowLeft, kWindowTop) / devicePixelRatioF()).toPoint());
-  fields_.front().edit->setFocus();
-  fields_.front().edit->selectAll();
+  auto* start = findChild<QLineEdit*>(Text(StartField().name));
+  start->setFocus();
+  start->selectAll();
 }
 
 InputTexts TKestrova::CurrentTexts() const {
@@ -132,23 +133,20 @@ InputTexts TKestrova::CurrentTexts() const {
 }
 
 void TKestrova::Rechnen() {
-  const RecalcResult result = RecalcRun(model_, CurrentTexts());
-  SetCaption(Lab_MR, Text(result.hingeMoment));
-  SetCaption(Lab_SR, Text(result.servoMoment));
-  ShowToolTips(ResultToolTips(result.values));
+  const Recalculation run = Recalculate(model_, CurrentTexts());
+  if (const auto* fault = std::get_if<ShownFault>(&run)) return ShowError(fault->boxText);
+  Show(std::get<ShownResults>(run));
+}
+
+void TKestrova::Show(const ShownResults& shown) {
+  SetCaption(Lab_MR, Text(shown.hinge));
+  SetCaption(Lab_SR, Text(shown.servo));
+  ShowToolTips(shown.tips);
 }
 
 void TKestrova::ShowToolTips(const ResultTips& tips) {
   Lab_MR->setToolTip(Text(tips.hinge));
   Lab_SR->setToolTip(Text(tips.servo));
-}
-
-void TKestrova::FieldChanged() {
-  try {
-    Rechnen();
-  } catch (const std::exception& fault) {
-    ShowError(fault);
-  }
 }
 
 }  // namespace kestrova

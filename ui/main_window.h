@@ -9,7 +9,7 @@
 
 #include "calc/hinge_model.h"
 #include "calc/recalc_run.h"
-#include "form/result_tips.h"
+#include "form/recalculation.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,16 +25,15 @@ class TKestrova : public QWidget {
  public:
   explicit TKestrova(QWidget* parent = nullptr);
 
-  // Reads the eight fields, runs the calculation and shows the hinge moment
-  // in Lab_MR, then the servo moment in Lab_SR. Throws the calculation's
-  // fault (EMathError) and then leaves both labels as they were.
+  // What every change of a field calls: reads the eight fields and
+  // recalculates; shows the hinge moment in Lab_MR, then the servo moment in
+  // Lab_SR, with their tooltips. A fault leaves both labels as they were and
+  // is shown in the error box; it never unwinds through Qt.
   void Rechnen();
 
  private:
-  // What every field's change calls: Rechnen, with any fault shown in the
-  // error box here, so that no exception unwinds through Qt.
-  void FieldChanged();
   InputTexts CurrentTexts() const;
+  void Show(const ShownResults& shown);
   // The results in servo data-sheet units, as the result labels' tooltips.
   void ShowToolTips(const ResultTips& tips);
 

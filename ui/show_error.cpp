@@ -12,15 +12,17 @@
 
 namespace kestrova {
 
-void ShowError(const std::exception& fault) {
+void ShowError(const std::string& boxText) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 
   const QPointer<QWidget> active = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                  QString::fromStdString(ErrorBoxText(fault.what())), QMessageBox::Ok, active);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(boxText),
+                  QMessageBox::Ok, active);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (active) active->activateWindow();
 }
+
+void ShowError(const std::exception& fault) { ShowError(ErrorBoxText(fault.what())); }
 
 }  // namespace kestrova

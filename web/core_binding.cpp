@@ -2,34 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's way into the core: one HingeModel and the eight field texts for
-// the page's lifetime, and RecalcRun. Every fault is caught here and comes
-// out as its kind and its German message; nothing unwinds into JavaScript.
-// Texts are UTF-8, as the page's fields give them.
+// the page's lifetime, and one call per change of a field, which runs form/'s
+// recalculation. Faults come back as what the error box shows; nothing
+// unwinds into JavaScript. Texts are UTF-8, as the page's fields give them.
+// The functions marked EMSCRIPTEN_KEEPALIVE are the whole of what the page
+// can call.
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <string>
+#include <variant>
 
-#include "calc/math_error.h"
-#include "calc/recalc_run.h"
 #include "form/app_title.h"
 #include "form/control_table.h"
-#include "form/error_box.h"
-#include "form/result_tips.h"
+#include "form/recalculation.h"
 
 namespace {
 
 using namespace kestrova;
 
+// What the page shows, as parts of one text: the fault's kind name (empty
+// after a sound run), then both result texts and both tooltips, or the box's
+// text.
+constexpr char kSeparator = '\x1f';
+
 struct Page {
   HingeModel model;  // carries the hinge angle from run to run, as the window's does
-  InputTexts texts;
-  RecalcResult result;
-  ResultTips tips;
-  std::string faultKind;
-  std::string faultMessage;
-  std::string faultText;
-  std::string title;
+  InputTexts texts = StoredInputTexts();
+  std::string room;  // where the page writes a text before a call
+  std::string answer;
 };
 
 Page& ThePage() {
@@ -37,59 +39,50 @@ Page& ThePage() {
   return page;
 }
 
-void Fault(const char* kind, const EMathError& fault) {
-  Page& page = ThePage();
-  page.faultKind = kind;
-  page.faultMessage = fault.what();
-  page.faultText = ErrorBoxText(page.faultMessage);
+std::string_view RoomText(int bytes) {
+  const std::string& room = ThePage().room;
+  return std::string_view(room).substr(0, bytes < 0 ? 0 : static_cast<std::size_t>(bytes));
 }
 
 }  // namespace
 
 extern "C" {
 
-// Room for the text of a field (0 to 7, in tab order) of the given length
-// in bytes, plus its terminating zero; the page writes the text there.
-// Returns nullptr for a field that does not exist.
-EMSCRIPTEN_KEEPALIVE char* kestrova_field_text(int field, int bytes) {
-  const auto fields = FieldTable();
-  if (field < 0 || static_cast<std::size_t>(field) >= fields.size() || bytes < 0) return nullptr;
-  std::string& text = ThePage().texts.*fields[static_cast<std::size_t>(field)].text;
-  text.assign(static_cast<std::size_t>(bytes), '\0');
-  return text.data();
+// Room for a text of the given length in bytes, plus its terminating zero,
+// for the page to write into before a call that takes a text. The room
+// stays where it is until a longer text asks for more.
+EMSCRIPTEN_KEEPALIVE char* kestrova_text_room(int bytes) {
+  std::string& room = ThePage().room;
+  const std::size_t needed = static_cast<std::size_t>(bytes < 0 ? 0 : bytes) + 1;
+  if (room.size() < needed) room.resize(needed);
+  return room.data();
 }
 
-// One recalculation of the eight texts. Returns 1 when it gave both result
-// texts and tooltips, 0 when it ended in a fault: then its kind, message and
-// box text are there, and the results are those of the last sound run.
-EMSCRIPTEN_KEEPALIVE int kestrova_recalc() {
+// One change: field (0 to 7, in tab order) now holds the text of `bytes`
+// bytes in the room. Recalculates and returns what to show (see kSeparator);
+// a field that does not exist changes nothing and returns an empty text.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_change(int field, int bytes) {
   Page& page = ThePage();
-  try {
-    page.result = RecalcRun(page.model, page.texts);
-    page.tips = ResultToolTips(page.result.values);
-    return 1;
-  } catch (const EZeroDivide& fault) {
-    Fault("EZeroDivide", fault);
-  } catch (const EInvalidOp& fault) {
-    Fault("EInvalidOp", fault);
-  } catch (const EOverflow& fault) {
-    Fault("EOverflow", fault);
+  const auto fields = FieldTable();
+  if (field < 0 || static_cast<std::size_t>(field) >= fields.size()) return "";
+  page.texts.*fields[static_cast<std::size_t>(field)].text = RoomText(bytes);
+  const Recalculation run = Recalculate(page.model, page.texts);
+  if (const auto* fault = std::get_if<ShownFault>(&run)) {
+    page.answer = std::string(FaultName(fault->kind)) + kSeparator + fault->boxText;
+  } else {
+    const auto& shown = std::get<ShownResults>(run);
+    page.answer = std::string() + kSeparator + shown.hinge + kSeparator + shown.servo + kSeparator +
+                  shown.tips.hinge + kSeparator + shown.tips.servo;
   }
-  return 0;
+  return page.answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kestrova_hinge_text() { return ThePage().result.hingeMoment.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* kestrova_servo_text() { return ThePage().result.servoMoment.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* kestrova_hinge_tip() { return ThePage().tips.hinge.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* kestrova_servo_tip() { return ThePage().tips.servo.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* kestrova_fault_kind() { return ThePage().faultKind.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* kestrova_fault_message() { return ThePage().faultMessage.c_str(); }
-// The error box's text: the message with the "." rule applied.
-EMSCRIPTEN_KEEPALIVE const char* kestrova_fault_text() { return ThePage().faultText.c_str(); }
-
-// The title for the error box's caption, from the page's path.
-EMSCRIPTEN_KEEPALIVE const char* kestrova_app_title(const char* path) {
-  return (ThePage().title = AppTitle(path)).c_str();
+// The title for the error box's caption, from the page's path of `bytes`
+// bytes in the room.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_app_title(int bytes) {
+  Page& page = ThePage();
+  page.answer = AppTitle(RoomText(bytes));
+  return page.answer.c_str();
 }
 
 }  // extern "C"

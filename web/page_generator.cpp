@@ -1,22 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Build tool: fills a template of the page (or of its manifest) from the
-// window's description, so that every place, text, caption, help text and
-// colour of the page is the desktop window's own. Runs under Node at build
-// time.
-//   page_generator TEMPLATE OUT [--floor]
-// With --floor it writes the benchmark's floor: the same page without the
-// core, ready as soon as its markup is.
+// Build tool: fills a template of the page (or of its manifest, or its
+// index) from the window's description, so that every place, text, caption,
+// help text and colour of the page is the desktop window's own. Runs under
+// Node at build time.
+//   page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor]
+//   page_generator --rows OUT.json PAGE
+// Each KEY=VALUE fills @KEY@ as well: the build names the page's files
+// (PAGE, CORE) there. With --floor it writes the benchmark's floor: the same
+// page without the core, ready as soon as its markup is. With --rows it writes the window's description as JSON, for the
+// page's tests to read instead of copying it.
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "form/control_table.h"
+#include "form/first_line.h"
 #include "form/result_tips.h"
+#include "form/version.h"
 #include "form/window.h"
 
 namespace {
@@ -96,16 +103,22 @@ std::string Picture(const ControlRow& row) {
          "\" height=\"" + Number(row.geometry.height) + "\">";
 }
 
-std::string Label(const ControlRow& row, const std::string& toolTip) {
+// The name by which the page's script finds a result label.
+const char* ResultName(ControlRole role) { return role == ControlRole::HingeResult ? "hinge" : "servo"; }
+
+std::string Label(const ControlRow& row, const ResultTips& tips) {
   const std::string attributes = "id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
                                  " label\" style=\"" + Place(row, false) + "\"";
   if (row.captionOf != nullptr &&
       Field(row.captionOf) != nullptr) {  // names a field: clicking it enters the field
     return "<label " + attributes + " for=\"" + row.captionOf + "\">" + Escape(row.text) + "</label>";
   }
-  if (const ControlRow* caption = CaptionOf(row.name)) {  // a result, read with its caption
-    return "<output " + attributes + " aria-labelledby=\"" + caption->name + "\" title=\"" + Escape(toolTip) +
-           "\">" + Escape(row.text) + "</output>";
+  if (row.role != ControlRole::None) {  // a result, read with its caption
+    const ControlRow* caption = CaptionOf(row.name);
+    const std::string& toolTip = row.role == ControlRole::HingeResult ? tips.hinge : tips.servo;
+    return "<output " + attributes + " data-result=\"" + ResultName(row.role) + "\"" +
+           (caption != nullptr ? " aria-labelledby=\"" + std::string(caption->name) + "\"" : "") + " title=\"" +
+           Escape(toolTip) + "\">" + Escape(row.text) + "</output>";
   }
   return "<span " + attributes + ">" + Escape(row.text) + "</span>";
 }
@@ -119,7 +132,7 @@ std::string Edit(const ControlRow& row, const FieldRow& field, int index) {
          Escape(row.text) + "\" aria-label=\"" + Escape(field.accessibleName) + "\" aria-describedby=\"" +
          name + "-unit\" title=\"" + Escape(FieldToolTip(field)) +
          "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
-         " enterkeyhint=\"next\" readonly>\n<span id=\"" +
+         " enterkeyhint=\"next\"" + (&field == &StartField() ? " autofocus" : "") + " readonly>\n<span id=\"" +
          name + "-unit\" hidden>" + Escape(field.description) + "</span>";
 }
 
@@ -131,9 +144,7 @@ std::string Controls() {
   std::string out;
   for (const ControlRow& row : ControlTable()) {
     if (row.kind == ControlKind::Picture) out += Picture(row) + "\n";
-    if (row.kind != ControlKind::Label) continue;
-    const std::string name = row.name;
-    out += Label(row, name == "Lab_MR" ? tips.hinge : name == "Lab_SR" ? tips.servo : "") + "\n";
+    if (row.kind == ControlKind::Label) out += Label(row, tips) + "\n";
   }
   int index = 0;
   for (const FieldRow& field : FieldTable()) out += Edit(*FindControl(field.name), field, index++) + "\n";
@@ -147,7 +158,7 @@ std::string Fonts() {
 }
 
 std::string Look() {
-  return ":root { --silver: " + Css(kSilver) + "; --blue: " + Css(kBlue) +
+  return ":root { --silver: " + Css(kSilver) + "; --blue: " + Css(kBlue) + "; --light-3d: " + Css(kLight3D) +
          "; --client-w: " + Number(kClientWidth) + "; --client-h: " + Number(kClientHeight) +
          "; --font-px: " + Number(kFontPixelSize) + "; --text-h: " + Number(kTextHeight) +
          "; --font: " + Fonts() + "; }";
@@ -179,13 +190,91 @@ std::string UnfilledKey(const std::string& text) {
   return {};
 }
 
+// A text as a JSON string.
+std::string Json(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      constexpr char kDigits[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kDigits[byte / 16];
+      out += kDigits[byte % 16];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// The window's description as the page's tests read it: the page's file
+// name, the caption, the
+// fields in tab order with what a screen reader and a tooltip say of each
+// and their stored texts, the result labels with their captions and stored
+// texts and tooltips, and the examples of the first-line rule.
+std::string Rows(std::string_view page) {
+  std::string out = "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) +
+                    ",\n  \"fields\": [";
+  const char* comma = "\n";
+  for (const FieldRow& field : FieldTable()) {
+    out += comma;
+    out += "    {\"id\": " + Json(field.name) + ", \"name\": " + Json(field.accessibleName) +
+           ", \"unit\": " + Json(field.description) + ", \"text\": " + Json(FindControl(field.name)->text) +
+           ", \"toolTip\": " + Json(FieldToolTip(field)) + "}";
+    comma = ",\n";
+  }
+  out += "\n  ],\n  \"results\": {";
+  const ResultTips tips = StoredResultToolTips();
+  comma = "\n";
+  for (const ControlRole role : {ControlRole::HingeResult, ControlRole::ServoResult}) {
+    const ControlRow& row = ResultControl(role);
+    out += comma;
+    out += "    " + Json(ResultName(role)) + ": {\"id\": " + Json(row.name) + ", \"caption\": " +
+           Json(CaptionOf(row.name)->text) + ", \"text\": " + Json(row.text) + ", \"toolTip\": " +
+           Json(role == ControlRole::HingeResult ? tips.hinge : tips.servo) + "}";
+    comma = ",\n";
+  }
+  out += "\n  },\n  \"firstLineExamples\": [";
+  comma = "";
+  for (const FirstLineExample& example : kFirstLineExamples) {
+    out += comma;
+    out += "[" + Json(example.pasted) + ", " + Json(example.kept) + "]";
+    comma = ", ";
+  }
+  return out + "]\n}\n";
+}
+
+bool Write(const char* path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool floor = argc == 4 && std::string_view(argv[3]) == "--floor";
-  if (argc != 3 && !floor) {
-    std::cerr << "usage: page_generator TEMPLATE OUT.html [--floor]\n";
+  if (argc == 4 && std::string_view(argv[1]) == "--rows") return Write(argv[2], Rows(argv[3])) ? 0 : 1;
+  if (argc < 3) {
+    std::cerr << "usage: page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor], or page_generator --rows OUT.json PAGE\n";
     return 2;
+  }
+  bool floor = false;
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (int i = 3; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--floor") {
+      floor = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    if (equals == std::string_view::npos) {
+      std::cerr << "page_generator: " << arg << " is not KEY=VALUE\n";
+      return 2;
+    }
+    keys.emplace_back("@" + std::string(arg.substr(0, equals)) + "@", std::string(arg.substr(equals + 1)));
   }
   std::ifstream in(argv[1], std::ios::binary);
   std::stringstream buffer;
@@ -195,20 +284,21 @@ int main(int argc, char** argv) {
     std::cerr << "page_generator: cannot read " << argv[1] << '\n';
     return 1;
   }
+  for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
+  Replace(page, "@NAME@", Escape(kProductName));
   Replace(page, "@CAPTION@", Escape(WindowCaption()));
   Replace(page, "@SILVER@", Hex(kSilver));
   Replace(page, "@LOOK@", Look());
   Replace(page, "@CONTROLS@", Controls());
-  // The core loads beside the page, which shows its stored results meanwhile.
+  // The core loads beside the page, which shows its stored results meanwhile;
+  // the floor page has no core and is ready at once.
   Replace(page, "@SCRIPTS@",
           floor ? "<script>performance.mark(\"kestrova-ready\");</script>"
-                : "<script id=\"core\" src=\"kestrova-core.js\" async></script>\n<script "
-                  "src=\"kestrova.js\"></script>");
+                : "<script id=\"core\" src=\"@CORE@\" async></script>\n<script src=\"kestrova.js\"></script>");
+  for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   if (const std::string key = UnfilledKey(page); !key.empty()) {
     std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary);
-  out << page;
-  return out ? 0 : 1;
+  return Write(argv[2], page) ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/result_tips.h"
+#include "form/version.h"
 #include "form/window.h"
 
 namespace kestrova {
@@ -47,19 +48,31 @@ TEST(ControlTable, EveryFieldIsAnEditAndEveryEditAField) {
 }
 
 TEST(ControlTable, FieldsFillTheInputTextsInReadingOrder) {
-  // The stored texts, gathered through the fields, are the defaults in the
-  // order RecalcRun reads them.
-  InputTexts texts;
-  for (const FieldRow& field : FieldTable()) texts.*field.text = FindControl(field.name)->text;
+  // The stored texts, gathered through the fields, are the design's example
+  // in the order RecalcRun reads them, and the stored results are its
+  // results.
+  const InputTexts texts = StoredInputTexts();
+  EXPECT_EQ(texts.TVm, "39");
+  EXPECT_EQ(texts.TTF, "170");
+  EXPECT_EQ(texts.TTK, "40");
+  EXPECT_EQ(texts.TBK, "450");
+  EXPECT_EQ(texts.Teta, "12");
+  EXPECT_EQ(texts.TCa, "0.5");
+  EXPECT_EQ(texts.TSH, "7.5");
+  EXPECT_EQ(texts.TRH, "16");
   HingeModel model;
   const RecalcResult result = RecalcRun(model, texts);
-  EXPECT_EQ(result.hingeMoment, FindControl("Lab_MR")->text);
-  EXPECT_EQ(result.servoMoment, FindControl("Lab_SR")->text);
-  EXPECT_EQ(texts.TVm, "39");
-  EXPECT_EQ(texts.TRH, "16");
+  EXPECT_EQ(result.hingeMoment, ResultControl(ControlRole::HingeResult).text);
+  EXPECT_EQ(result.servoMoment, ResultControl(ControlRole::ServoResult).text);
+  EXPECT_STREQ(ResultControl(ControlRole::HingeResult).name, "Lab_MR");
+  EXPECT_STREQ(ResultControl(ControlRole::ServoResult).name, "Lab_SR");
+  EXPECT_STREQ(StartField().name, "TVm");
 }
 
-TEST(Window, CaptionCarriesTheVersion) { EXPECT_EQ(WindowCaption(), "Kestrova V" KESTROVA_VERSION); }
+TEST(Window, CaptionIsTheProductAndItsVersion) {
+  EXPECT_EQ(WindowCaption(), std::string(kProductName) + " V" + kVersion);
+  EXPECT_STREQ(kProductName, "Kestrova");
+}
 
 TEST(ResultToolTips, GiveServoUnitsOrWhyTheInputsAreWrong) {
   HingeModel model;

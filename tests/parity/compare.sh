@@ -13,12 +13,17 @@
 #     terms (a chord ratio below 1e-6, as with a total chord of 1e20 mm):
 #     each such run is listed with its inputs. The two must agree with each
 #     other exactly.
-#   bash scripts/parity.sh RUNS NAME=COMMAND ...      (the first NAME is the reference)
-# COMMAND is a parity_run, with its emulator if it needs one.
+#   bash tests/parity/compare.sh RUNS NAME=COMMAND ...   (the first NAME is the reference)
+# COMMAND is a parity_run, with its emulator if it needs one. ctest runs it
+# as the test parity.targets of the dev build: ctest --preset parity.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs=$1
 shift
+for target in "$@"; do
+  read -r -a command <<<"${target#*=}"
+  program=${command[${#command[@]} - 1]}
+  [[ -e "$program" ]] || { echo "parity: ${target%%=*}: $program is not built"; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -57,8 +62,6 @@ for name in "${names[@]:1}"; do
              name, NR - listed - failed, listed, failed
       exit failed > 0
     }' >"$work/report-$name" || status=1
-  # The listed runs first, then the summary line.
-  grep -v '^parity:' "$work/report-$name" || true
   grep '^parity:' "$work/report-$name"
 done
 
@@ -70,4 +73,7 @@ if ((${#quad[@]} == 2)); then
     status=1
   fi
 fi
+# Every summary first, then each listed run: ctest keeps only the beginning
+# of a passing test's output.
+for name in "${names[@]:1}"; do grep -v '^parity:' "$work/report-$name" || true; done
 exit $status

@@ -18,29 +18,25 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "calc/math_error.h"
-#include "calc/recalc_run.h"
 #include "calc/servo_units.h"
 #include "corpus.h"
 #include "form/control_table.h"
+#include "form/recalculation.h"
 
 namespace {
 
 using kestrova::InputTexts;
 
+// The texts a window would show, and the run's chord ratio, which tells
+// where quad and extended precision may differ.
 std::string Run(kestrova::HingeModel& model, const InputTexts& texts) {
-  try {
-    const kestrova::RecalcResult r = kestrova::RecalcRun(model, texts);
-    return r.hingeMoment + "|" + r.servoMoment + "|" + kestrova::FormatTorque(r.values.E);
-  } catch (const kestrova::EZeroDivide&) {
-    return "EZeroDivide";
-  } catch (const kestrova::EInvalidOp&) {
-    return "EInvalidOp";
-  } catch (const kestrova::EOverflow&) {
-    return "EOverflow";
-  }
+  const kestrova::Recalculation run = kestrova::Recalculate(model, texts);
+  if (const auto* fault = std::get_if<kestrova::ShownFault>(&run)) return kestrova::FaultName(fault->kind);
+  const auto& shown = std::get<kestrova::ShownResults>(run);
+  return shown.hinge + "|" + shown.servo + "|" + kestrova::FormatTorque(shown.values.E);
 }
 
 int RunCorpus() {

@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
+#include "form/control_table.h"
 #include "ui/app.h"
 #include "ui/main_window.h"
 
@@ -50,63 +53,45 @@ class AccessibilityTest : public QObject {
   }
   void cleanup() { window_.reset(); }
 
+  // Each field as form/ describes it to a screen reader.
   void fieldsNameTheirQuantityAndUnit_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("value");
-    QTest::newRow("TVm") << "Fluggeschwindigkeit"
-                         << "in m/s"
-                         << "39";
-    QTest::newRow("TTF") << "Profiltiefe"
-                         << "in mm"
-                         << "170";
-    QTest::newRow("TTK") << "Rudertiefe"
-                         << "in mm"
-                         << "40";
-    QTest::newRow("TBK") << "Ruderspannweite"
-                         << "in mm"
-                         << "450";
-    QTest::newRow("Teta") << "Ruderausschlag"
-                          << "in Grad"
-                          << "12";
-    QTest::newRow("TCa") << "Auftriebsbeiwert"
-                         << "ohne Einheit"
-                         << "0.5";
-    QTest::newRow("TSH") << "Servohebel"
-                         << "in mm"
-                         << "7.5";
-    QTest::newRow("TRH") << "Ruderhorn"
-                         << "in mm"
-                         << "16";
+    QTest::addColumn<int>("row");
+    const auto fields = kestrova::FieldTable();
+    for (std::size_t i = 0; i < fields.size(); ++i) QTest::newRow(fields[i].name) << static_cast<int>(i);
   }
   void fieldsNameTheirQuantityAndUnit() {
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-    QFETCH(QString, value);
-    const QString field = QString::fromLatin1(QTest::currentDataTag());
-    QAccessibleInterface* iface = Accessible(field);
+    QFETCH(int, row);
+    const kestrova::FieldRow& field = kestrova::FieldTable()[static_cast<std::size_t>(row)];
+    const QString name = QString::fromLatin1(field.name);
+    const QString description = QString::fromUtf8(field.description);
+    QAccessibleInterface* iface = Accessible(name);
     QVERIFY(iface != nullptr);
     QCOMPARE(iface->role(), QAccessible::EditableText);
-    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(field.accessibleName));
     QCOMPARE(iface->text(QAccessible::Description), description);
-    QCOMPARE(iface->text(QAccessible::Value), value);
+    QCOMPARE(iface->text(QAccessible::Value), QString::fromUtf8(kestrova::FindControl(field.name)->text));
     // The tooltip says what to type and in which unit.
-    const QString tip = Child(field)->toolTip();
+    const QString tip = Child(name)->toolTip();
+    QCOMPARE(tip, QString::fromStdString(kestrova::FieldToolTip(field)));
     QVERIFY2(tip.contains(description.mid(description.indexOf(QLatin1Char(' ')) + 1)), qPrintable(tip));
   }
 
   void resultsExposeTheirTextsWithTheirCaptions_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Lab_MR") << "Rudermoment ="
-                            << " 11.5 Ncm";
-    QTest::newRow("Lab_SR") << "Servomoment ="
-                            << "  5.4 Ncm";
+    QTest::addColumn<int>("role");
+    for (const auto role : {kestrova::ControlRole::HingeResult, kestrova::ControlRole::ServoResult})
+      QTest::newRow(kestrova::ResultControl(role).name) << static_cast<int>(role);
   }
   void resultsExposeTheirTextsWithTheirCaptions() {
-    QFETCH(QString, caption);
-    QFETCH(QString, text);
-    QAccessibleInterface* iface = Accessible(QString::fromLatin1(QTest::currentDataTag()));
+    QFETCH(int, role);
+    const kestrova::ControlRow& result = kestrova::ResultControl(static_cast<kestrova::ControlRole>(role));
+    QString caption;
+    for (const kestrova::ControlRow& row : kestrova::ControlTable()) {
+      if (row.captionOf != nullptr && std::string_view(row.captionOf) == result.name)
+        caption = QString::fromUtf8(row.text);
+    }
+    const QString text = QString::fromUtf8(result.text);
+    QWidget* label = Child(QString::fromLatin1(result.name));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
     QCOMPARE(iface->role(), QAccessible::StaticText);
     QCOMPARE(iface->text(QAccessible::Name), text);
     const auto labels = iface->relations(QAccessible::Label);
@@ -115,8 +100,7 @@ class AccessibilityTest : public QObject {
 
     TypeOver(QStringLiteral("TTK"), QStringLiteral("85"));
     QVERIFY(iface->text(QAccessible::Name) != text);  // follows the result
-    QVERIFY(
-        events_.contains({Child(QString::fromLatin1(QTest::currentDataTag())), QAccessible::NameChanged}));
+    QVERIFY(events_.contains({label, QAccessible::NameChanged}));
   }
 
   void speedAndCaFieldsAreLabelledByTheirCaptions() {
@@ -131,8 +115,8 @@ class AccessibilityTest : public QObject {
   void resultTooltipsGiveServoDataSheetUnits() {
     // Worked by hand: 11.5418 Ncm / 9.80665 = 1.18 kg·cm, / 0.706155 = 16.34 oz·in.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // "." all the same
-    auto hinge = Child(QStringLiteral("Lab_MR"));
-    auto servo = Child(QStringLiteral("Lab_SR"));
+    auto hinge = Child(QString::fromLatin1(kestrova::ResultControl(kestrova::ControlRole::HingeResult).name));
+    auto servo = Child(QString::fromLatin1(kestrova::ResultControl(kestrova::ControlRole::ServoResult).name));
     QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in"));
     QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in"));
 

@@ -11,11 +11,16 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstddef>
 #include <memory>
 
 #include "calc/recalc_run.h"
 #include "error_box_watcher.h"
+#include "form/control_table.h"
+#include "form/first_line.h"
+#include "form/window.h"
 #include "ui/app.h"
+#include "ui/diagram_view.h"
 #include "ui/field_edit.h"
 
 using kestrova::TKestrova;
@@ -50,8 +55,25 @@ class MainWindowTest : public QObject {
 
   QLineEdit* Field(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
   QLabel* Label(const QString& name) const { return window_->findChild<QLabel*>(name); }
-  QString Hinge() const { return Label(QStringLiteral("Lab_MR"))->text(); }
-  QString Servo() const { return Label(QStringLiteral("Lab_SR"))->text(); }
+  QLabel* Result(kestrova::ControlRole role) const {
+    return Label(QString::fromLatin1(kestrova::ResultControl(role).name));
+  }
+  QString Hinge() const { return Result(kestrova::ControlRole::HingeResult)->text(); }
+  QString Servo() const { return Result(kestrova::ControlRole::ServoResult)->text(); }
+
+  // A label's own ground: the window's silver, or the system palette's colour
+  // of that role.
+  static QColor Ground(kestrova::ControlGround ground) {
+    switch (ground) {
+      case kestrova::ControlGround::ButtonFace:
+        return QApplication::palette().color(QPalette::Button);
+      case kestrova::ControlGround::Light3D:
+        return QApplication::palette().color(QPalette::Midlight);
+      case kestrova::ControlGround::Form:
+        break;
+    }
+    return QColor(kestrova::kSilver.red, kestrova::kSilver.green, kestrova::kSilver.blue);
+  }
 
   void ShowActive() {
     window_->show();
@@ -80,73 +102,56 @@ class MainWindowTest : public QObject {
   void init() { window_ = std::make_unique<TKestrova>(); }
   void cleanup() { window_.reset(); }
 
+  // Every control stands as its row of the window's description says.
   void controlTable_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("ink");
-    QTest::addColumn<int>("ground");  // QPalette role the label is painted in
-    const QColor text = QApplication::palette().color(QPalette::WindowText);
-    const QColor blue(0, 0, 255);
-    const int form = -1, button = QPalette::Button, light = QPalette::Midlight;
-    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
-    row("Image1") << "kestrova::DiagramView" << QRect(0, 0, 402, 209) << "" << false << text << form;
-    row("Lab_MR") << "QLabel" << QRect(232, 216, 59, 13) << " 11.5 Ncm" << true << blue << button;
-    row("Label1") << "QLabel" << QRect(136, 216, 89, 13) << "Rudermoment =" << true << blue << form;
-    row("Label3") << "QLabel" << QRect(72, 176, 19, 13) << "Ca :" << false << text << form;
-    row("Label4") << "QLabel" << QRect(8, 48, 64, 13) << "Speed [m/s] :" << false << text << form;
-    row("Label5") << "QLabel" << QRect(184, 0, 208, 13) << "Achtung: alle Maßangaben in mm eingeben!" << false
-                  << text << light;
-    row("Label6") << "QLabel" << QRect(24, 216, 67, 13) << "Ergebnisse:" << true << text << form;
-    row("Label7") << "QLabel" << QRect(360, 160, 6, 13) << "°" << true << text << form;
-    row("Label2") << "QLabel" << QRect(136, 232, 88, 13) << "Servomoment =" << true << blue << form;
-    row("Lab_SR") << "QLabel" << QRect(232, 232, 56, 13) << "  5.4 Ncm" << true << blue << button;
-    row("TTF") << "QLineEdit" << QRect(224, 24, 41, 21) << "170" << true << text << form;
-    row("TTK") << "QLineEdit" << QRect(264, 96, 33, 21) << "40" << true << text << form;
-    row("TBK") << "QLineEdit" << QRect(328, 120, 41, 21) << "450" << true << text << form;
-    row("Teta") << "QLineEdit" << QRect(320, 160, 33, 21) << "12" << true << text << form;
-    row("TVm") << "QLineEdit" << QRect(24, 64, 33, 21) << "39" << true << text << form;
-    row("TCa") << "QLineEdit" << QRect(96, 168, 33, 21) << "0.5" << true << text << form;
-    row("TSH") << "QLineEdit" << QRect(72, 96, 33, 21) << "7.5" << true << text << form;
-    row("TRH") << "QLineEdit" << QRect(200, 96, 33, 21) << "16" << true << text << form;
+    QTest::addColumn<int>("row");
+    const auto rows = kestrova::ControlTable();
+    for (std::size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << static_cast<int>(i);
   }
   void controlTable() {
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QFETCH(QString, kind);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(bool, bold);
-    QFETCH(QColor, ink);
-    QFETCH(int, ground);
+    QFETCH(int, row);
+    const kestrova::ControlRow& design = kestrova::ControlTable()[static_cast<std::size_t>(row)];
+    const QString text = QString::fromUtf8(design.text);
+    const QRect geometry(design.geometry.left, design.geometry.top, design.geometry.width, design.geometry.height);
 
-    auto* control = window_->findChild<QWidget*>(name);
+    auto* control = window_->findChild<QWidget*>(QString::fromLatin1(design.name));
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), window_.get());
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
-    QCOMPARE(control->font().bold(), bold);
-    QCOMPARE(control->font().pixelSize(), 11);
+    QCOMPARE(control->font().bold(), design.font == kestrova::ControlFont::Bold);
+    QCOMPARE(control->font().pixelSize(), kestrova::kFontPixelSize);
     QCOMPARE(control->pos(), geometry.topLeft());
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      QCOMPARE(label->text(), text);
-      QVERIFY(label->autoFillBackground());  // never transparent
-      QCOMPARE(label->palette().color(QPalette::WindowText), ink);
-      const QColor expectedGround =
-          ground < 0 ? QColor(192, 192, 192) : QApplication::palette().color(QPalette::ColorRole(ground));
-      QCOMPARE(label->palette().color(QPalette::Window), expectedGround);
-      // Sized to its text in our font, and close to the width it had in the
-      // original one.
-      QCOMPARE(label->size(), QSize(label->fontMetrics().horizontalAdvance(text), 13));
-      QVERIFY2(qAbs(label->width() - geometry.width()) <= qMax(3, geometry.width() / 6),
-               qPrintable(QString::number(label->width())));
-    } else {
-      QCOMPARE(control->size(), geometry.size());
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-      QCOMPARE(edit->text(), text);
-      QCOMPARE(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
-      QVERIFY(edit->maxLength() >= 1 << 24);
-      QCOMPARE(edit->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    switch (design.kind) {
+      case kestrova::ControlKind::Picture:
+        QCOMPARE(control->size(), geometry.size());
+        QVERIFY(qobject_cast<kestrova::DiagramView*>(control) != nullptr);
+        break;
+      case kestrova::ControlKind::Label: {
+        auto* label = qobject_cast<QLabel*>(control);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->autoFillBackground());  // never transparent
+        const QColor ink = design.ink == kestrova::ControlInk::Blue
+                               ? QColor(kestrova::kBlue.red, kestrova::kBlue.green, kestrova::kBlue.blue)
+                               : QApplication::palette().color(QPalette::WindowText);
+        QCOMPARE(label->palette().color(QPalette::WindowText), ink);
+        QCOMPARE(label->palette().color(QPalette::Window), Ground(design.ground));
+        // Sized to its text in our font, and close to the width it had in the
+        // original one.
+        QCOMPARE(label->size(), QSize(label->fontMetrics().horizontalAdvance(text), kestrova::kTextHeight));
+        QVERIFY2(qAbs(label->width() - geometry.width()) <= qMax(3, geometry.width() / 6),
+                 qPrintable(QString::number(label->width())));
+        break;
+      }
+      case kestrova::ControlKind::Edit: {
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->size(), geometry.size());
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+        QVERIFY(edit->maxLength() >= 1 << 24);
+        QCOMPARE(edit->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        break;
+      }
     }
   }
 
@@ -155,9 +160,8 @@ class MainWindowTest : public QObject {
     for (QObject* child : window_->children()) {
       if (child->isWidgetType()) order << child->objectName();
     }
-    const QStringList expected = {"Image1", "Lab_MR", "Label1", "Label3", "Label4", "Label5",
-                                  "Label6", "Label7", "Label2", "Lab_SR", "TTF",    "TTK",
-                                  "TBK",    "Teta",   "TVm",    "TCa",    "TSH",    "TRH"};
+    QStringList expected;
+    for (const kestrova::ControlRow& row : kestrova::ControlTable()) expected << QString::fromLatin1(row.name);
     QCOMPARE(order, expected);
     // The edits lie above the diagram, a label above it too.
     QCOMPARE(window_->childAt(QPoint(230, 30)), Field(QStringLiteral("TTF")));
@@ -167,12 +171,13 @@ class MainWindowTest : public QObject {
   void windowStartsAsDesigned() {
     ShowActive();
     QCOMPARE(window_->objectName(), QStringLiteral("Kestrova"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrova V" KESTROVA_VERSION));
-    QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(window_->windowTitle(), QString::fromStdString(kestrova::WindowCaption()));
+    QCOMPARE(window_->palette().color(QPalette::Window), Ground(kestrova::ControlGround::Form));
     // In screen pixels, at every scale factor (this test also runs at
     // QT_SCALE_FACTOR=2); the size scales with the screen.
     const qreal scale = window_->devicePixelRatio();
-    QCOMPARE((QPointF(window_->frameGeometry().topLeft()) * scale).toPoint(), QPoint(72, 62));
+    QCOMPARE((QPointF(window_->frameGeometry().topLeft()) * scale).toPoint(),
+             QPoint(kestrova::kWindowLeft, kestrova::kWindowTop));
     QVERIFY(window_->width() >= 402 && window_->height() >= 245);
     QVERIFY(window_->frameGeometry().width() <= 411 && window_->frameGeometry().height() <= 274);
     QCOMPARE(Hinge(), QStringLiteral(" 11.5 Ncm"));
@@ -194,17 +199,21 @@ class MainWindowTest : public QObject {
 
   void focusSelectionAndTabOrder() {
     ShowActive();
-    QCOMPARE(QApplication::focusWidget(), Field(QStringLiteral("TVm")));
-    QCOMPARE(Field(QStringLiteral("TVm"))->selectedText(), QStringLiteral("39"));
-    const QStringList order = {"TTF", "TTK", "TBK", "Teta", "TCa", "TSH", "TRH", "TVm"};
+    const QString start = QString::fromLatin1(kestrova::StartField().name);
+    QCOMPARE(QApplication::focusWidget(), Field(start));
+    QCOMPARE(Field(start)->selectedText(), Field(start)->text());
+    // Round the tab order, back to the first.
+    QStringList order;
+    for (const kestrova::FieldRow& row : kestrova::FieldTable()) order << QString::fromLatin1(row.name);
+    order << order.takeFirst();
     for (const QString& name : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), Field(name));
       QCOMPARE(Field(name)->selectedText(), Field(name)->text());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Field(QStringLiteral("TRH")));
-    QCOMPARE(Field(QStringLiteral("TRH"))->selectedText(), QStringLiteral("16"));
+    QCOMPARE(QApplication::focusWidget(), Field(order.at(order.size() - 2)));
+    QCOMPARE(Field(order.at(order.size() - 2))->selectedText(), Field(order.at(order.size() - 2))->text());
   }
 
   void typingRecalculatesAtEveryKeystroke() {
@@ -220,9 +229,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(ttf->text(), QStringLiteral("200"));
     // The same three runs on a model of our own give the texts to expect.
     kestrova::HingeModel model;
+    kestrova::InputTexts texts = kestrova::StoredInputTexts();
     kestrova::RecalcResult expected;
     for (const char* ttfText : {"2", "20", "200"}) {
-      expected = kestrova::RecalcRun(model, {"39", ttfText, "40", "450", "12", "0.5", "7.5", "16"});
+      texts.TTF = ttfText;
+      expected = kestrova::RecalcRun(model, texts);
     }
     QCOMPARE(Hinge(), QString::fromStdString(expected.hingeMoment));
     QCOMPARE(Servo(), QString::fromStdString(expected.servoMoment));
@@ -315,14 +326,14 @@ class MainWindowTest : public QObject {
     const std::pair<Way, const char*> ways[] = {
         {Way::Keyboard, "pasting"}, {Way::ContextMenu, "pasting from the menu"}, {Way::Drop, "dropping"}};
     for (const auto& [way, how] : ways) {
-      QTest::addRow("%s 7.5 LF", how) << way << "7.5\n"
-                                      << "7.5";
-      QTest::addRow("%s 7.5 CR LF", how) << way << "7.5\r\n"
-                                         << "7.5";
-      QTest::addRow("%s 12 LF 5", how) << way << "12\n5"
-                                       << "12";
-      QTest::addRow("%s 7.5 space", how) << way << "7.5 "
-                                         << "7.5 ";  // one line: kept as it stands
+      for (const kestrova::FirstLineExample& example : kestrova::kFirstLineExamples) {
+        const QString pasted = QString::fromUtf8(example.pasted.data(), static_cast<qsizetype>(example.pasted.size()));
+        QString tag = pasted;
+        tag.replace(QLatin1Char('\n'), QStringLiteral(" LF")).replace(QLatin1Char('\r'), QStringLiteral(" CR"));
+        QTest::addRow("%s %s", how, qPrintable(tag))
+            << way << pasted
+            << QString::fromUtf8(example.kept.data(), static_cast<qsizetype>(example.kept.size()));
+      }
     }
   }
   void aPastedOrDroppedTextKeepsItsFirstLine() {
@@ -366,7 +377,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(arm->text(), kept);
     QCOMPARE(runs.count(), 1);
     kestrova::HingeModel model;
-    kestrova::InputTexts texts{"39", "170", "40", "450", "12", "0.5", kept.toStdString(), "16"};
+    kestrova::InputTexts texts = kestrova::StoredInputTexts();
+    texts.TSH = kept.toStdString();
     const kestrova::RecalcResult expected = kestrova::RecalcRun(model, texts);
     QCOMPARE(Hinge(), QString::fromStdString(expected.hingeMoment));
     QCOMPARE(Servo(), QString::fromStdString(expected.servoMoment));

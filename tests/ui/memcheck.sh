@@ -5,13 +5,12 @@
 # it as the session would (SIGTERM closes its window), and fails when a
 # "definitely lost" block was allocated by our own code: the first frame
 # after the allocator is in the kestrova namespace or in main.
-#   bash scripts/memcheck.sh      (needs ./build/ui/kestrova)
+#   bash tests/ui/memcheck.sh PROGRAM      (ctest runs it as ui.memcheck)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/deps.sh valgrind
+program=$1
 log=$(mktemp)
 XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full \
-  --show-leak-kinds=definite --num-callers=30 --log-file="$log" ./build/ui/kestrova &
+  --show-leak-kinds=definite --num-callers=30 --log-file="$log" "$program" &
 pid=$!
 # Up once the program idles in its event loop: its CPU time stops growing
 # (memcheck runs Qt's start-up many times slower than usual).

@@ -14,11 +14,10 @@ import { fileURLToPath } from "node:url";
 const here = fileURLToPath(new URL(".", import.meta.url));
 export const site = resolve(process.env.KESTROVA_SITE ?? join(here, "../../build-web/web/site"));
 
-// The version the site was built with, as the project states it (in the
-// build's CMake cache, two folders up).
-export const version = readFileSync(join(site, "../../CMakeCache.txt"), "utf8").match(
-  /^CMAKE_PROJECT_VERSION:STATIC=(.*)$/m,
-)[1];
+// The window's description as the build wrote it beside the site: the
+// page's file name, the caption, the fields and results with their names,
+// units, stored texts and tooltips, and the examples of the first-line rule.
+export const form = JSON.parse(readFileSync(join(site, "../form.json"), "utf8"));
 
 const options = {
   executablePath: process.env.KESTROVA_CHROMIUM ?? "/usr/bin/chromium",
@@ -44,7 +43,7 @@ export function launchProfile(folder) {
   return chromium.launchPersistentContext(folder, options);
 }
 
-export const pageUrl = `file://${site}/kestrova.html`;
+export const pageUrl = `file://${site}/${form.page}`;
 
 // Opens the page and waits until its core is loaded and the fields are live.
 export async function openPage(context, url = pageUrl) {

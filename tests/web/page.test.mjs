@@ -9,27 +9,18 @@ import assert from "node:assert/strict";
 import { cp, mkdtemp, rename, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, launchProfile, openPage, serve, site, version } from "./harness.mjs";
+import { form, launch, launchProfile, openPage, serve, site } from "./harness.mjs";
 
-// The caption carries the version as the project states it.
-const kCaption = `Kestrova V${version}`;
+const kCaption = form.caption;
 const kZeroDivide = "Gleitkommadivision durch Null.";
 const kInvalidOp = "Ungültige Gleitkommaoperation.";
 const kOverflow = "Gleitkommaüberlauf.";
 const kInputError = "Eingabefehler";
 
 // The fields in tab order, with their names and units as a screen reader
-// hears them and their stored texts.
-const kFields = [
-  ["TVm", "Fluggeschwindigkeit", "in m/s", "39"],
-  ["TTF", "Profiltiefe", "in mm", "170"],
-  ["TTK", "Rudertiefe", "in mm", "40"],
-  ["TBK", "Ruderspannweite", "in mm", "450"],
-  ["Teta", "Ruderausschlag", "in Grad", "12"],
-  ["TCa", "Auftriebsbeiwert", "ohne Einheit", "0.5"],
-  ["TSH", "Servohebel", "in mm", "7.5"],
-  ["TRH", "Ruderhorn", "in mm", "16"],
-];
+// hears them and their stored texts, as the window's description has them.
+const kFields = form.fields.map((f) => [f.id, f.name, f.unit, f.text]);
+const kStored = [form.results.hinge.text, form.results.servo.text];
 
 let browser;
 let context;
@@ -52,8 +43,8 @@ async function fresh(options = {}) {
 }
 
 const field = (id) => page.locator(`#${id}`);
-const hinge = () => page.getByRole("status", { name: "Rudermoment =" });
-const servo = () => page.getByRole("status", { name: "Servomoment =" });
+const hinge = () => page.getByRole("status", { name: form.results.hinge.caption });
+const servo = () => page.getByRole("status", { name: form.results.servo.caption });
 const results = async () => [await hinge().textContent(), await servo().textContent()];
 const box = () => page.getByRole("alertdialog");
 
@@ -87,15 +78,15 @@ describe("the page from disk", () => {
   test("starts as the window does", async () => {
     await fresh();
     assert.equal(await page.title(), kCaption);
-    assert.deepEqual(await results(), [" 11.5 Ncm", "  5.4 Ncm"]);
-    assert.equal(await page.evaluate(() => document.activeElement.id), "TVm");
-    assert.equal(await page.evaluate(() => getSelection().toString()), "39");
+    assert.deepEqual(await results(), kStored);
+    assert.equal(await page.evaluate(() => document.activeElement.id), kFields[0][0]);
+    assert.equal(await page.evaluate(() => getSelection().toString()), kFields[0][3]);
     for (const [id, name, unit, text] of kFields) {
       const byRole = page.getByRole("textbox", { name, exact: true });
       assert.equal(await byRole.getAttribute("id"), id);
       assert.equal(await byRole.inputValue(), text);
       assert.equal(await byRole.evaluate((e) => e.ariaDescription ?? document.getElementById(e.getAttribute("aria-describedby")).textContent), unit);
-      assert.match(await byRole.getAttribute("title"), /Dezimaltrennzeichen ist der Punkt\.$/);
+      assert.equal(await byRole.getAttribute("title"), form.fields.find((f) => f.id === id).toolTip);
       assert.equal(await byRole.getAttribute("inputmode"), "text"); // a keyboard with "."
     }
     // The captions name their fields: a click on one enters its field.
@@ -103,7 +94,8 @@ describe("the page from disk", () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), "TVm");
     await page.getByText("Ca :").click();
     assert.equal(await page.evaluate(() => document.activeElement.id), "TCa");
-    assert.equal(await hinge().getAttribute("title"), "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in");
+    assert.equal(await hinge().getAttribute("title"), form.results.hinge.toolTip);
+    assert.equal(await servo().getAttribute("title"), form.results.servo.toolTip);
     const look = await page.evaluate(() => {
       const style = (id) => getComputedStyle(document.getElementById(id));
       return {
@@ -153,9 +145,9 @@ describe("the page from disk", () => {
   // Each edit selects a field's text and types over it, key by key; the
   // results are those of the last sound run.
   const boxes = [
-    ["emptying TTF", [["TTF", ""]], [kZeroDivide], [" 11.5 Ncm", "  5.4 Ncm"]],
+    ["emptying TTF", [["TTF", ""]], [kZeroDivide], kStored],
     ["emptying TTF, then typing 2", [["TTF", ""], ["TTF", "2"]], [kZeroDivide], [kInputError, kInputError]],
-    ["emptying TRH, then TSH", [["TRH", ""], ["TSH", ""]], [kZeroDivide, kInvalidOp], [" 11.5 Ncm", "  5.4 Ncm"]],
+    ["emptying TRH, then TSH", [["TRH", ""], ["TSH", ""]], [kZeroDivide, kInvalidOp], kStored],
     ["typing 1e200 over the speed", [["TVm", "1e200"]], [kOverflow], [" 7.6E+0037 Ncm", " 3.6E+0037 Ncm"]],
   ];
   for (const [situation, edits, messages, kept] of boxes) {
@@ -209,11 +201,11 @@ describe("the page from disk", () => {
       source.addEventListener("dragstart", (event) => event.dataTransfer.setData("text/plain", window.dragged));
       document.body.append(source);
     });
-    for (const [text, kept, servoText] of [
-      ["7.5\n", "7.5", "  5.4 Ncm"],
-      ["7.5\r\n", "7.5", "  5.4 Ncm"],
-      ["12\n5", "12", "  8.7 Ncm"],
-    ]) {
+    // The examples the desktop window's tests paste too; each gives the
+    // results of its kept text typed.
+    for (const [text, kept] of form.firstLineExamples) {
+      await typeOver("TSH", kept);
+      const typed = await results();
       await typeOver("TSH", "10");
       let runs = await countRuns();
       await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
@@ -222,7 +214,7 @@ describe("the page from disk", () => {
       await page.keyboard.press("Control+V");
       assert.equal(await field("TSH").inputValue(), kept);
       assert.equal(await runs(), 1);
-      assert.deepEqual(await results(), [" 11.5 Ncm", servoText]);
+      assert.deepEqual(await results(), typed);
 
       await typeOver("TSH", "");
       runs = await countRuns();
@@ -230,7 +222,7 @@ describe("the page from disk", () => {
       await page.locator("#source").dragTo(field("TSH"));
       assert.equal(await field("TSH").inputValue(), kept);
       assert.equal(await runs(), 1);
-      assert.deepEqual(await results(), [" 11.5 Ncm", servoText]);
+      assert.deepEqual(await results(), typed);
     }
   });
 
@@ -243,7 +235,7 @@ describe("the page from disk", () => {
     await page.keyboard.press("Control+V");
     assert.equal(await answerBox(), kOverflow);
     assert.equal((await field("TBK").inputValue()).length, 1 << 20);
-    assert.deepEqual(await results(), [" 11.5 Ncm", "  5.4 Ncm"]);
+    assert.deepEqual(await results(), kStored);
   });
 
   test("any text in any field ends in two results or one box, with nothing thrown", async () => {

@@ -1,0 +1,19 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Where everything of the desktop program goes, in one place: the program,
+# and what a Linux desktop and a Debian system need to know of it (written by
+# data/): the launcher entry, the icon and the software-centre metadata, all
+# named by the application id; the manual pages; the copyright and the
+# changelog.
+include(GNUInstallDirs)
+set(data ${PROJECT_BINARY_DIR}/data)
+
+install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${data}/${KESTROVA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${data}/${KESTROVA_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${data}/${KESTROVA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${data}/man/${KESTROVA_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${data}/man/de/${KESTROVA_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+install(FILES ${data}/changelog.gz ${PROJECT_SOURCE_DIR}/data/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${KESTROVA_NAME})

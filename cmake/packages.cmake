@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Debian package and the source archive, both written by CPack:
+#   cpack --preset release        kestrova_<version>_<arch>.deb
+#   cpack --preset source         kestrova-<version>.tar.gz
+
+# --- Debian package ----------------------------------------------------------
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${KESTROVA_NAME})
+set(CPACK_PACKAGE_VENDOR "The ${PROJECT_NAME} developers")
+set(CPACK_PACKAGE_CONTACT "The ${PROJECT_NAME} developers <dev@kestrova.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hinge moment and servo torque of model aircraft control surfaces")
+set(CPACK_PACKAGE_DESCRIPTION "${PROJECT_NAME} computes the aerodynamic hinge moment of a control surface
+and the torque its servo must deliver, from the airspeed, the chords,
+span and deflection of the surface, its lift coefficient and the servo
+linkage. The results follow every keystroke.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # library dependencies read off the binary
+set(CPACK_STRIP_FILES ON)
+# Not libraries, so not found by the above: Qt's window-system plugins, the
+# font, and Qt's German translation of its own texts (without it the fields'
+# context menu is English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+
+# --- Source archive ----------------------------------------------------------
+# The sources as in the repository, without build folders, installed npm
+# modules or editor files.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${KESTROVA_NAME}-${PROJECT_VERSION})
+# The patterns are written into CPackSourceConfig.cmake and read again: a
+# regex's "\." is written "\\\\." here.
+set(CPACK_SOURCE_IGNORE_FILES
+  "^${PROJECT_SOURCE_DIR}/build"
+  "^${PROJECT_SOURCE_DIR}/\\\\.git/"
+  "^${PROJECT_SOURCE_DIR}/\\\\.cache/"
+  "/node_modules/"
+  "/compile_commands\\\\.json$"
+  "/\\\\.vscode/" "/\\\\.idea/"
+  "~$" "\\\\.swp$" "\\\\.orig$" "\\\\.rej$" "/#" "/\\\\.#")
+include(CPack)
