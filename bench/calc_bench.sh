@@ -3,14 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Medians of the calculation core's benchmarks, with the conversions as
 # ratios against the standard library's on the same inputs in the same run.
-#   bash bench/calc_bench.sh [repetitions]      (default 15; builds Release in ./build)
+#   bash bench/calc_bench.sh [repetitions]      (default 15; builds the dev preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reps=${1:-15}
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_UI=ON -DKESTROVA_BUILD_BENCH=ON -DKESTROVA_SANITIZE=OFF \
-  -DKESTROVA_FUZZ=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target kestrova_calc_bench >/dev/null
-./build/bench/kestrova_calc_bench --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+bash scripts/deps.sh test
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target kestrova_calc_bench >/dev/null
+./build-dev/bench/kestrova_calc_bench --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null | awk -F, '
   /_median"/ { name = $1; gsub(/"|_median/, "", name); ns[name] = $4 }
   END {

@@ -5,14 +5,13 @@
 # start, for kestrova and for a bare Qt 6 window with one line edit built
 # alongside as the floor, alternating in one run under Xvfb; then the time
 # of one keystroke's work (Rechnen with the label updates).
-#   bash bench/startup_bench.sh [runs]      (default 21; needs a Release build in ./build)
+#   bash bench/startup_bench.sh [runs]      (default 21; builds the dev preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-bash scripts/deps.sh xvfb libx11-dev
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_UI=ON -DKESTROVA_BUILD_BENCH=ON -DKESTROVA_SANITIZE=OFF \
-  -DKESTROVA_FUZZ=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target kestrova kestrova_bare_window kestrova_launch_timer kestrova_rechnen_bench >/dev/null
+bash scripts/deps.sh test xvfb libx11-dev
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target kestrova kestrova_bare_window kestrova_launch_timer kestrova_rechnen_bench >/dev/null
 
 display=:$((80 + RANDOM % 9))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
@@ -24,9 +23,9 @@ export DISPLAY=$display XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 declare -A ms kib
 for i in $(seq "$runs"); do
   for prog in kestrova bare; do
-    bin=./build/ui/kestrova
-    [[ $prog == bare ]] && bin=./build/bench/kestrova_bare_window
-    read -r t m < <(./build/bench/kestrova_launch_timer "$bin" 300)
+    bin=./build-dev/ui/kestrova
+    [[ $prog == bare ]] && bin=./build-dev/bench/kestrova_bare_window
+    read -r t m < <(./build-dev/bench/kestrova_launch_timer "$bin" 300)
     ms[$prog]+="$t "
     kib[$prog]+="$m "
   done
@@ -41,5 +40,5 @@ printf 'start-up to mapped window: kestrova %.1f ms, bare window %.1f ms, ratio 
 printf 'resident memory after start: kestrova %.1f MiB, bare window %.1f MiB, difference %.1f MiB (budget 8)\n' \
   "$(awk -v a="$kr" 'BEGIN {print a / 1024}')" "$(awk -v a="$br" 'BEGIN {print a / 1024}')" \
   "$(awk -v a="$kr" -v b="$br" 'BEGIN {print (a - b) / 1024}')"
-./build/bench/kestrova_rechnen_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true 2>/dev/null |
+./build-dev/bench/kestrova_rechnen_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true 2>/dev/null |
   awk '/_median/ {printf "%s: %s %s (budget 50 us)\n", $1, $2, $3}'

@@ -8,8 +8,9 @@
 #   bash scripts/deps.sh [web|test] [package ...]
 set -euo pipefail
 
-packages=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev fonts-liberation2 qt6-translations-l10n)
-web=(cmake make emscripten googletest)
+program=(cmake ninja-build g++ pkgconf librsvg2-bin qt6-base-dev qt6-svg-dev fonts-liberation2 qt6-translations-l10n)
+web=(cmake ninja-build librsvg2-bin emscripten googletest)
+packages=("${program[@]}")
 case "${1:-}" in
   web)
     packages=("${web[@]}")
@@ -19,6 +20,8 @@ case "${1:-}" in
     packages+=("${web[@]}" clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils
       appstream dpkg-dev file valgrind libclang-rt-14-dev lintian mandoc man-db reuse
       g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 chromium)
+    # npm comes with Node.js from most sources; Debian packs it apart.
+    command -v npm >/dev/null || packages+=(npm)
     shift
     ;;
 esac

@@ -4,13 +4,17 @@
 # Renders the real window under Xvfb to PNG files, at scale 1 and scale 2,
 # and the page in headless Chromium at desktop and phone sizes:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
-# Needs a built ./build/ui/kestrova (bash scripts/run.sh or scripts/test.sh
-# builds it); builds the page.
+# Builds the program (release preset) and the page (web preset) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
 mkdir -p "$out"
-bash scripts/deps.sh xvfb x11-utils imagemagick
+bash scripts/deps.sh test xvfb x11-utils imagemagick
+export NODE_PATH=/usr/share/nodejs
+for preset in release web; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" >/dev/null
+done
 
 shoot() {  # scale, file
   local scale=$1 file=$2 display=:$((90 + RANDOM % 9))
@@ -18,7 +22,7 @@ shoot() {  # scale, file
   local xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true' RETURN
   sleep 0.5
-  DISPLAY=$display QT_SCALE_FACTOR=$scale ./build/ui/kestrova &
+  DISPLAY=$display QT_SCALE_FACTOR=$scale ./build-release/ui/kestrova &
   local app=$!
   local id=""
   for _ in $(seq 50); do
@@ -35,6 +39,5 @@ shoot() {  # scale, file
 shoot 1 "$out/kestrova.png"
 shoot 2 "$out/kestrova@2x.png"
 
-bash scripts/page.sh --build-only >/dev/null
-bash scripts/page_deps.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/screenshot.mjs "$out"
