@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestrova {
 
@@ -25,15 +26,22 @@ struct ExactDecimal {
   int fractionDigits;  // how many of the digits stand after the decimal point
 };
 
-// The exact decimal digits of mantissa * 2^exponent.
-//
-// Examples:
-//   (3, 0)  -> "3", 0          (1, -2) -> "25", 2      (0, 5) -> "0", 0
-//   (5, 3)  -> "40", 0         (1, 64) -> "18446744073709551616", 0
+// The exact decimal digits of mantissa * 2^exponent; examples below.
 ExactDecimal ExactDecimalOf(std::uint64_t mantissa, int exponent);
 
 // The same for a finite double's magnitude (its sign is ignored), with no
 // zeros at the end of its fraction: 0.25 -> "25", 2.
 ExactDecimal ExactDecimalOf(double value);
+
+// Examples of the digits of mantissa * 2^exponent, which the tests check.
+struct ExactDecimalExample {
+  std::uint64_t mantissa;
+  int exponent;
+  std::string_view digits;
+  int fractionDigits;
+};
+inline constexpr ExactDecimalExample kExactDecimalExamples[] = {
+    {3, 0, "3", 0}, {1, -2, "25", 2}, {0, 5, "0", 0}, {5, 3, "40", 0}, {1, 64, "18446744073709551616", 0},
+};
 
 }  // namespace kestrova

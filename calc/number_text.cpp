@@ -169,7 +169,8 @@ std::string ExponentForm(bool negative, double magnitude) {
   out += "E+";
   const std::string::size_type at = out.size();
   out.append(4, '0');
-  for (std::size_t k = 4; k-- > 0; decimalExponent /= 10) out[at + k] = static_cast<char>('0' + decimalExponent % 10);
+  for (std::size_t k = 4; k-- > 0; decimalExponent /= 10)
+    out[at + k] = static_cast<char>('0' + decimalExponent % 10);
   return out;
 }
 

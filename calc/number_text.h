@@ -8,6 +8,7 @@
 // the decimal separator is always ".".
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,28 +35,49 @@ struct ReadResult {
 // positive and any digit is not zero, as an overflow.
 //
 // Throws EOverflow when the value lies beyond the double range, also as the
-// partial value of a text that is not a number.
-//
-// Examples:
-//   ""      -> 0,    pos 1        "0,5"   -> 0,   pos 2
-//   " 39"   -> 39,   pos 0        "12,5"  -> 12,  pos 3
-//   "39 "   -> 39,   pos 3        "7.5 "  -> 75,  pos 4
-//   ".5"    -> 0.5,  pos 0        "-3a"   -> 3,   pos 3
-//   "5."    -> 5,    pos 0        "1.25x" -> 125, pos 5
-//   "E5"    -> 0,    pos 0        "2e"    -> 2,   pos 3
-//   "-."    -> -0,   pos 0        "+"     -> 0,   pos 2
+// partial value of a text that is not a number. Examples below.
 ReadResult ReadNumber(std::string_view text);
 
 // Writes a value with one decimal, padded on the left with spaces to at least
 // five characters. The exact binary value is rounded, a half away from zero.
 // Negative values, negative zero included, carry a "-". Magnitudes of 2^120
 // and more are written as a space or "-", two significant digits and a
-// four-digit exponent. Never fails.
-//
-// Examples:
-//   11.5418 -> " 11.5"     0.25  -> "  0.3"     -0.04  -> " -0.0"
-//   9.96    -> " 10.0"     0.15  -> "  0.1"     1234.56 -> "1234.6"
-//   NaN     -> "  Nan"     +inf  -> " +Inf"     7.588e37 -> " 7.6E+0037"
+// four-digit exponent. Never fails. Examples below.
 std::string FormatNumber(double value);
+
+// Examples, which the tests check.
+
+struct ReadNumberExample {
+  std::string_view text;
+  double value;
+  std::int32_t errorPos;
+};
+// clang-format off
+inline constexpr ReadNumberExample kReadNumberExamples[] = {
+    {"",    0,    1},   {"0,5",   0,   2},  // a decimal comma ends the number
+    {" 39", 39,   0},   {"12,5",  12,  3},
+    {"39 ", 39,   3},   {"7.5 ",  75,  4},  // a trailing space: every digit, unscaled
+    {".5",  0.5,  0},   {"-3a",   3,   3},  // no sign on failure
+    {"5.",  5,    0},   {"1.25x", 125, 5},
+    {"E5",  0,    0},   {"2e",    2,   3},  // an incomplete exponent: the digits alone
+    {"-.",  -0.0, 0},   {"+",     0,   2},
+};
+// clang-format on
+
+struct FormatNumberExample {
+  double value;
+  std::string_view text;
+};
+inline constexpr FormatNumberExample kFormatNumberExamples[] = {
+    {11.5418, " 11.5"},
+    {0.25, "  0.3"},  // an exact tie, away from zero
+    {-0.04, " -0.0"},
+    {9.96, " 10.0"},
+    {0.15, "  0.1"},  // the double lies just below 0.15
+    {1234.56, "1234.6"},
+    {std::numeric_limits<double>::quiet_NaN(), "  Nan"},
+    {std::numeric_limits<double>::infinity(), " +Inf"},
+    {7.588e37, " 7.6E+0037"},
+};
 
 }  // namespace kestrova

@@ -6,6 +6,7 @@
 // A moment in the units servo data sheets use.
 
 #include <string>
+#include <string_view>
 
 namespace kestrova {
 
@@ -24,10 +25,19 @@ ServoTorque InServoUnits(double ncm);
 // value takes more than ten characters. The exact binary value is rounded, a
 // half away from zero; negative values, negative zero included, carry a "-".
 // Never fails, whatever the locale.
-//
-// Examples:
-//   1.1769   -> "1.18"          0.125  -> "0.13"          0 -> "0.00"
-//   1234567  -> "1.23e+06"      0.0042 -> "4.20e-03"      -1e300 -> "-1.00e+300"
 std::string FormatTorque(double value);
+
+// Examples, which the tests check.
+struct FormatTorqueExample {
+  double value;
+  std::string_view text;
+};
+// clang-format off
+inline constexpr FormatTorqueExample kFormatTorqueExamples[] = {
+    {1.1769,  "1.18"},      {0.125,   "0.13"},       // an exact tie, away from zero
+    {0,       "0.00"},      {1234567, "1.23e+06"},   // three significant digits from a million up
+    {0.0042,  "4.20e-03"},  {-1e300,  "-1.00e+300"},
+};
+// clang-format on
 
 }  // namespace kestrova

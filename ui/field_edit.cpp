@@ -19,7 +19,8 @@ namespace {
 QString FirstLineOf(const QString& text) {
   const std::string utf8 = text.toStdString();
   const std::string_view line = FirstLine(utf8);
-  return line.size() == utf8.size() ? text : QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  return line.size() == utf8.size() ? text
+                                    : QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 }  // namespace

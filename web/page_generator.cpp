@@ -9,8 +9,8 @@
 //   page_generator --rows OUT.json PAGE
 // Each KEY=VALUE fills @KEY@ as well: the build names the page's files
 // (PAGE, CORE) there. With --floor it writes the benchmark's floor: the same
-// page without the core, ready as soon as its markup is. With --rows it writes the window's description as JSON, for the
-// page's tests to read instead of copying it.
+// page without the core, ready as soon as its markup is. With --rows it writes the window's description as
+// JSON, for the page's tests to read instead of copying it.
 
 #include <fstream>
 #include <iostream>
@@ -117,8 +117,8 @@ std::string Label(const ControlRow& row, const ResultTips& tips) {
     const ControlRow* caption = CaptionOf(row.name);
     const std::string& toolTip = row.role == ControlRole::HingeResult ? tips.hinge : tips.servo;
     return "<output " + attributes + " data-result=\"" + ResultName(row.role) + "\"" +
-           (caption != nullptr ? " aria-labelledby=\"" + std::string(caption->name) + "\"" : "") + " title=\"" +
-           Escape(toolTip) + "\">" + Escape(row.text) + "</output>";
+           (caption != nullptr ? " aria-labelledby=\"" + std::string(caption->name) + "\"" : "") +
+           " title=\"" + Escape(toolTip) + "\">" + Escape(row.text) + "</output>";
   }
   return "<span " + attributes + ">" + Escape(row.text) + "</span>";
 }
@@ -132,8 +132,9 @@ std::string Edit(const ControlRow& row, const FieldRow& field, int index) {
          Escape(row.text) + "\" aria-label=\"" + Escape(field.accessibleName) + "\" aria-describedby=\"" +
          name + "-unit\" title=\"" + Escape(FieldToolTip(field)) +
          "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
-         " enterkeyhint=\"next\"" + (&field == &StartField() ? " autofocus" : "") + " readonly>\n<span id=\"" +
-         name + "-unit\" hidden>" + Escape(field.description) + "</span>";
+         " enterkeyhint=\"next\"" +
+         (&field == &StartField() ? " autofocus" : "") + " readonly>\n<span id=\"" + name +
+         "-unit\" hidden>" + Escape(field.description) + "</span>";
 }
 
 // The controls: the picture and the labels in the table's order, which is
@@ -216,8 +217,8 @@ std::string Json(std::string_view text) {
 // and their stored texts, the result labels with their captions and stored
 // texts and tooltips, and the examples of the first-line rule.
 std::string Rows(std::string_view page) {
-  std::string out = "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) +
-                    ",\n  \"fields\": [";
+  std::string out =
+      "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) + ",\n  \"fields\": [";
   const char* comma = "\n";
   for (const FieldRow& field : FieldTable()) {
     out += comma;
@@ -232,9 +233,9 @@ std::string Rows(std::string_view page) {
   for (const ControlRole role : {ControlRole::HingeResult, ControlRole::ServoResult}) {
     const ControlRow& row = ResultControl(role);
     out += comma;
-    out += "    " + Json(ResultName(role)) + ": {\"id\": " + Json(row.name) + ", \"caption\": " +
-           Json(CaptionOf(row.name)->text) + ", \"text\": " + Json(row.text) + ", \"toolTip\": " +
-           Json(role == ControlRole::HingeResult ? tips.hinge : tips.servo) + "}";
+    out += "    " + Json(ResultName(role)) + ": {\"id\": " + Json(row.name) +
+           ", \"caption\": " + Json(CaptionOf(row.name)->text) + ", \"text\": " + Json(row.text) +
+           ", \"toolTip\": " + Json(role == ControlRole::HingeResult ? tips.hinge : tips.servo) + "}";
     comma = ",\n";
   }
   out += "\n  },\n  \"firstLineExamples\": [";
@@ -258,7 +259,8 @@ bool Write(const char* path, const std::string& text) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--rows") return Write(argv[2], Rows(argv[3])) ? 0 : 1;
   if (argc < 3) {
-    std::cerr << "usage: page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor], or page_generator --rows OUT.json PAGE\n";
+    std::cerr << "usage: page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor], or page_generator --rows "
+                 "OUT.json PAGE\n";
     return 2;
   }
   bool floor = false;
@@ -293,8 +295,9 @@ int main(int argc, char** argv) {
   // The core loads beside the page, which shows its stored results meanwhile;
   // the floor page has no core and is ready at once.
   Replace(page, "@SCRIPTS@",
-          floor ? "<script>performance.mark(\"kestrova-ready\");</script>"
-                : "<script id=\"core\" src=\"@CORE@\" async></script>\n<script src=\"kestrova.js\"></script>");
+          floor
+              ? "<script>performance.mark(\"kestrova-ready\");</script>"
+              : "<script id=\"core\" src=\"@CORE@\" async></script>\n<script src=\"kestrova.js\"></script>");
   for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   if (const std::string key = UnfilledKey(page); !key.empty()) {
     std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";

@@ -49,20 +49,12 @@ TEST(ExactDecimal, ReachesBothEndsOfTheDoubleRange) {
   EXPECT_EQ(tiny.digits.back(), '5');
 }
 
-TEST(ExactDecimal, HeaderExamplesHold) {
-  struct Row {
-    std::uint64_t mantissa;
-    int exponent;
-    const char* digits;
-    int fractionDigits;
-  };
-  const Row rows[] = {
-      {3, 0, "3", 0}, {1, -2, "25", 2}, {0, 5, "0", 0}, {5, 3, "40", 0}, {1, 64, "18446744073709551616", 0}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.digits);
-    const ExactDecimal exact = ExactDecimalOf(row.mantissa, row.exponent);
-    EXPECT_EQ(exact.digits, row.digits);
-    EXPECT_EQ(exact.fractionDigits, row.fractionDigits);
+TEST(ExactDecimal, GivesEveryDigitOfAMantissaTimesAPowerOfTwo) {
+  for (const ExactDecimalExample& example : kExactDecimalExamples) {
+    SCOPED_TRACE(std::string(example.digits));
+    const ExactDecimal exact = ExactDecimalOf(example.mantissa, example.exponent);
+    EXPECT_EQ(exact.digits, example.digits);
+    EXPECT_EQ(exact.fractionDigits, example.fractionDigits);
   }
 }
 

@@ -127,7 +127,8 @@ TEST(HingeModel, EachFaultingSituationEndsInItsFault) {
 
 TEST(HingeModel, ChordsEqualFaultWhileASlightlyLargerOneOnlyFlags) {
   HingeModel model;
-  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 170; })); }), MathFault::ZeroDivide);
+  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 170; })); }),
+            MathFault::ZeroDivide);
   const HingeResult over = model.compute(With([](HingeInputs& in) { in.tK = 170.000001; }));
   EXPECT_TRUE(over.inputError);
   const HingeResult bothNegative = model.compute(With([](HingeInputs& in) { in.tK = -40, in.tF = -170; }));

@@ -39,38 +39,24 @@ TEST(ReadNumber, ReadsValidTextsAndLeavesPartialValuesOfInvalidOnes) {
   const ReadRow rows[] = {
       // Whole texts accepted.
       {"39", 39, 0},
-      {" 39", 39, 0},
       {"   -12", -12, 0},
       {"0.5", 0.5, 0},
-      {".5", 0.5, 0},
-      {"5.", 5, 0},
       {".", 0, 0},
-      {"-.", -0.0, 0},
       {"-0", -0.0, 0},
       {"+7", 7, 0},
       {"1e3", 1000, 0},
       {"1E-2", 0.01, 0},
       {"+.5e+1", 5, 0},
-      {"E5", 0, 0},
       {"-e5", -0.0, 0},
       {"0012.50", 12.5, 0},
       // The text ends too early: length + 1.
-      {"", 0, 1},
-      {"+", 0, 2},
       {"-", 0, 2},
       {"   ", 0, 4},
-      {"2e", 2, 3},
       {"1.5e", 15, 5},
       {"1e+", 1, 4},
       {"e", 0, 2},
       // The first character not accepted; digits run together unscaled and
       // unsigned, no exponent applied.
-      {"39 ", 39, 3},
-      {"7.5 ", 75, 4},
-      {"0,5", 0, 2},
-      {"12,5", 12, 3},
-      {"-3a", 3, 3},
-      {"1.25x", 125, 5},
       {"\t5", 0, 1},
       {"--1", 0, 2},
       {"1.2.3", 12, 4},
@@ -88,6 +74,12 @@ TEST(ReadNumber, ReadsValidTextsAndLeavesPartialValuesOfInvalidOnes) {
     const ReadResult r = ReadNumber(row.text);
     ExpectSameDouble(r.value, row.value);
     EXPECT_EQ(r.errorPos, row.errorPos);
+  }
+  for (const ReadNumberExample& example : kReadNumberExamples) {
+    SCOPED_TRACE("example \"" + std::string(example.text) + "\"");
+    const ReadResult r = ReadNumber(example.text);
+    ExpectSameDouble(r.value, example.value);
+    EXPECT_EQ(r.errorPos, example.errorPos);
   }
 }
 
@@ -138,20 +130,6 @@ TEST(ReadNumber, TinyAndHugeExponentsNeedNoArithmetic) {
   }
 }
 
-TEST(ReadNumber, HeaderExamplesHold) {
-  const ReadRow rows[] = {
-      {"", 0, 1},    {" 39", 39, 0},    {"39 ", 39, 3}, {".5", 0.5, 0},  {"5.", 5, 0},
-      {"E5", 0, 0},  {"-.", -0.0, 0},   {"0,5", 0, 2},  {"12,5", 12, 3}, {"7.5 ", 75, 4},
-      {"-3a", 3, 3}, {"1.25x", 125, 5}, {"2e", 2, 3},   {"+", 0, 2},
-  };
-  for (const ReadRow& row : rows) {
-    SCOPED_TRACE(row.text);
-    const ReadResult r = ReadNumber(row.text);
-    ExpectSameDouble(r.value, row.value);
-    EXPECT_EQ(r.errorPos, row.errorPos);
-  }
-}
-
 // ---------------------------------------------------------------------------
 // FormatNumber
 // ---------------------------------------------------------------------------
@@ -163,35 +141,31 @@ struct FormatRow {
 
 TEST(FormatNumber, WritesOneDecimalPaddedToFive) {
   const FormatRow rows[] = {
-      {11.5418, " 11.5"},
       {5.4102, "  5.4"},
       {0.0, "  0.0"},
       {-0.0, " -0.0"},
       {-5.7061, " -5.7"},
-      {-0.04, " -0.0"},
-      {9.96, " 10.0"},
       {99.95, "100.0"},  // the double lies above 99.95
-      {1234.56, "1234.6"},
       {75883273.74, "75883273.7"},
       {1e-300, "  0.0"},
       {-0x1p-1074, " -0.0"},
-      {std::numeric_limits<double>::quiet_NaN(), "  Nan"},
-      {std::numeric_limits<double>::infinity(), " +Inf"},
       {-std::numeric_limits<double>::infinity(), " -Inf"},
   };
   for (const FormatRow& row : rows) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(FormatNumber(row.value), row.text);
   }
+  for (const FormatNumberExample& example : kFormatNumberExamples) {
+    SCOPED_TRACE(std::string(example.text));
+    EXPECT_EQ(FormatNumber(example.value), example.text);
+  }
 }
 
 TEST(FormatNumber, RoundsTheExactBinaryValueAHalfAwayFromZero) {
   const FormatRow rows[] = {
-      {0.25, "  0.3"},
       {0.75, "  0.8"},
       {-0.25, " -0.3"},
       {2.45, "  2.5"},  // 2.45 lies above
-      {0.15, "  0.1"},
       {0.35, "  0.3"},
       {-0.15, " -0.1"},  // below the tie
       {0.05, "  0.1"},
@@ -213,7 +187,6 @@ TEST(FormatNumber, WritesLargeValuesWithTheirExactDigits) {
       {-0x1p100, "-1267650600228229401496703205376.0"},
       {0x1p120 - 0x1p67, "1329227995784915725329854470603931648.0"},  // largest below 2^120
       {0x1p120, " 1.3E+0036"},
-      {7.588e37, " 7.6E+0037"},
       {-7.588e37, "-7.6E+0037"},
       {9.96e40, " 1.0E+0041"},
       {1.25e40, " 1.3E+0040"},  // a 5 in the third digit rounds up
@@ -269,18 +242,6 @@ TEST(FormatNumber, AgreesWithTheExactDecimalExpansion) {
                              static_cast<double>(quarters(rng)) / 20};
     for (double v : values) ASSERT_EQ(FormatNumber(v), ReferenceFixed(v)) << v;
   }
-}
-
-TEST(FormatNumber, HeaderExamplesHold) {
-  EXPECT_EQ(FormatNumber(11.5418), " 11.5");
-  EXPECT_EQ(FormatNumber(0.25), "  0.3");
-  EXPECT_EQ(FormatNumber(-0.04), " -0.0");
-  EXPECT_EQ(FormatNumber(9.96), " 10.0");
-  EXPECT_EQ(FormatNumber(0.15), "  0.1");
-  EXPECT_EQ(FormatNumber(1234.56), "1234.6");
-  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN()), "  Nan");
-  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity()), " +Inf");
-  EXPECT_EQ(FormatNumber(7.588e37), " 7.6E+0037");
 }
 
 // ---------------------------------------------------------------------------

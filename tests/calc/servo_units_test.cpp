@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace kestrova {
 namespace {
@@ -26,11 +27,8 @@ TEST(ServoUnits, WritesTwoDecimalsOrThreeSignificantDigits) {
   };
   const Row rows[] = {
       // Two decimals, the exact value rounded a half away from zero.
-      {1.1769, "1.18"},
       {16.3446, "16.34"},
-      {0.0, "0.00"},
       {-0.0, "-0.00"},
-      {0.125, "0.13"},    // an exact tie
       {-0.125, "-0.13"},  // symmetric about zero
       {0.145, "0.14"},    // the double lies below 0.145
       {0.01, "0.01"},     // a hundredth is still fixed
@@ -40,14 +38,11 @@ TEST(ServoUnits, WritesTwoDecimalsOrThreeSignificantDigits) {
       {999999.996, "1000000.00"},
       // Scientific from a million up and below a hundredth.
       {1e6, "1.00e+06"},
-      {1234567.0, "1.23e+06"},
       {-1234567.0, "-1.23e+06"},
-      {0.0042, "4.20e-03"},
       {0.0099999, "1.00e-02"},  // rounds up into the next power of ten
       {9.995e6, "1.00e+07"},    // 9.995e6 is exact: a tie, away from zero
       {1.235e300, "1.24e+300"},
       {1e300, "1.00e+300"},
-      {-1e300, "-1.00e+300"},
       {std::numeric_limits<double>::max(), "1.80e+308"},
       {std::numeric_limits<double>::denorm_min(), "4.94e-324"},
       {std::numeric_limits<double>::quiet_NaN(), "Nan"},
@@ -59,15 +54,10 @@ TEST(ServoUnits, WritesTwoDecimalsOrThreeSignificantDigits) {
     EXPECT_EQ(FormatTorque(row.value), row.text);
     EXPECT_LE(FormatTorque(row.value).size(), 10u);
   }
-}
-
-TEST(ServoUnits, HeaderExamplesHold) {
-  EXPECT_EQ(FormatTorque(1.1769), "1.18");
-  EXPECT_EQ(FormatTorque(0.125), "0.13");
-  EXPECT_EQ(FormatTorque(0), "0.00");
-  EXPECT_EQ(FormatTorque(1234567), "1.23e+06");
-  EXPECT_EQ(FormatTorque(0.0042), "4.20e-03");
-  EXPECT_EQ(FormatTorque(-1e300), "-1.00e+300");
+  for (const FormatTorqueExample& example : kFormatTorqueExamples) {
+    SCOPED_TRACE(std::string(example.text));
+    EXPECT_EQ(FormatTorque(example.value), example.text);
+  }
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ class AppTest : public QObject {
     // The files as built, named by the id and naming each other by it.
     const QString data = QStringLiteral(KESTROVA_DATA_DIR "/") + id;
     QVERIFY(QFileInfo::exists(data + QStringLiteral(".svg")));
-    QVERIFY(Read(data + QStringLiteral(".desktop")).contains(QStringLiteral("\nIcon=") + id + QLatin1Char('\n')));
+    QVERIFY(
+        Read(data + QStringLiteral(".desktop")).contains(QStringLiteral("\nIcon=") + id + QLatin1Char('\n')));
     const QString metainfo = Read(data + QStringLiteral(".metainfo.xml"));
     QVERIFY(metainfo.contains(QStringLiteral("<id>") + id + QStringLiteral("</id>")));
     QVERIFY(metainfo.contains(QStringLiteral("\">") + id + QStringLiteral(".desktop</launchable>")));

@@ -112,7 +112,8 @@ class MainWindowTest : public QObject {
     QFETCH(int, row);
     const kestrova::ControlRow& design = kestrova::ControlTable()[static_cast<std::size_t>(row)];
     const QString text = QString::fromUtf8(design.text);
-    const QRect geometry(design.geometry.left, design.geometry.top, design.geometry.width, design.geometry.height);
+    const QRect geometry(design.geometry.left, design.geometry.top, design.geometry.width,
+                         design.geometry.height);
 
     auto* control = window_->findChild<QWidget*>(QString::fromLatin1(design.name));
     QVERIFY(control != nullptr);
@@ -161,7 +162,8 @@ class MainWindowTest : public QObject {
       if (child->isWidgetType()) order << child->objectName();
     }
     QStringList expected;
-    for (const kestrova::ControlRow& row : kestrova::ControlTable()) expected << QString::fromLatin1(row.name);
+    for (const kestrova::ControlRow& row : kestrova::ControlTable())
+      expected << QString::fromLatin1(row.name);
     QCOMPARE(order, expected);
     // The edits lie above the diagram, a label above it too.
     QCOMPARE(window_->childAt(QPoint(230, 30)), Field(QStringLiteral("TTF")));
@@ -327,9 +329,11 @@ class MainWindowTest : public QObject {
         {Way::Keyboard, "pasting"}, {Way::ContextMenu, "pasting from the menu"}, {Way::Drop, "dropping"}};
     for (const auto& [way, how] : ways) {
       for (const kestrova::FirstLineExample& example : kestrova::kFirstLineExamples) {
-        const QString pasted = QString::fromUtf8(example.pasted.data(), static_cast<qsizetype>(example.pasted.size()));
+        const QString pasted =
+            QString::fromUtf8(example.pasted.data(), static_cast<qsizetype>(example.pasted.size()));
         QString tag = pasted;
-        tag.replace(QLatin1Char('\n'), QStringLiteral(" LF")).replace(QLatin1Char('\r'), QStringLiteral(" CR"));
+        tag.replace(QLatin1Char('\n'), QStringLiteral(" LF"))
+            .replace(QLatin1Char('\r'), QStringLiteral(" CR"));
         QTest::addRow("%s %s", how, qPrintable(tag))
             << way << pasted
             << QString::fromUtf8(example.kept.data(), static_cast<qsizetype>(example.kept.size()));
