@@ -10,12 +10,6 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh web chromium
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web >/dev/null
+cmake --build --preset web --target kestrova_site kestrova_floor >/dev/null
 (cd bench/lighthouse && npm ci --no-audit --no-fund --loglevel=error)
-site=$PWD/build-web/web/site
-page=$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).page)' "$site/../form.json")
-floor=$(mktemp -d)
-trap 'rm -rf "$floor"' EXIT
-cp -r "$site/." "$floor"
-node --no-experimental-fetch build-web/web/page_generator.js web/kestrova.html.in "$floor/$page" --floor
-node bench/lighthouse/lighthouse.mjs "$site" "$floor" "${1:-5}"
+node bench/lighthouse/lighthouse.mjs "$PWD/build-web/web/site" "$PWD/build-web/web/floor" "${1:-5}"

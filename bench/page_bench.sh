@@ -9,12 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh web chromium
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web >/dev/null
+cmake --build --preset web --target kestrova_site kestrova_floor >/dev/null
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 site=$PWD/build-web/web/site
-page=$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).page)' "$site/../form.json")
-floor=$(mktemp -d)
-trap 'rm -rf "$floor"' EXIT
-cp -r "$site/." "$floor"
-node --no-experimental-fetch build-web/web/page_generator.js web/kestrova.html.in "$floor/$page" --floor
-KESTROVA_SITE=$site node bench/page_bench.mjs "$site" "$floor" "${1:-21}"
+KESTROVA_SITE=$site node bench/page_bench.mjs "$site" "$PWD/build-web/web/floor" "${1:-21}"

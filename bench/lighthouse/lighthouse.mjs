@@ -7,46 +7,16 @@
 // contentful paint and the total blocking time as medians, and the other
 // categories' scores of the page, for the mobile and the desktop preset.
 //   node bench/lighthouse/lighthouse.mjs SITE FLOOR [runs]      (default 5)
-import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
 import * as chromeLauncher from "chrome-launcher";
+import { serve } from "../../tests/web/static_host.mjs";
 
 const [site, floor, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument ?? 5);
 const page = JSON.parse(await readFile(join(site, "../form.json"), "utf8")).page;
-
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".mjs": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".svg": "image/svg+xml",
-  ".png": "image/png",
-  ".wasm": "application/wasm",
-  ".json": "application/json",
-  ".webmanifest": "application/manifest+json",
-};
-
-// A static host for a folder, as a plain web host serves it.
-async function serve(root) {
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
-    if (!file.startsWith(root)) return response.writeHead(403).end();
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  return { url: `http://127.0.0.1:${server.address().port}/${page}`, server };
-}
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -55,6 +25,7 @@ const median = (values) => {
 };
 
 const hosts = { page: await serve(site), floor: await serve(floor) };
+const address = (host) => `${host.url}/${page}`;
 const chrome = await chromeLauncher.launch({
   chromePath: process.env.KESTROVA_CHROMIUM ?? "/usr/bin/chromium",
   chromeFlags: [
@@ -77,7 +48,7 @@ try {
     for (let run = 0; run < runs; ++run) {
       for (const [name, host] of Object.entries(hosts)) {
         const { lhr } = await lighthouse(
-          host.url,
+          address(host),
           { port: chrome.port, output: "json", logLevel: "error", onlyCategories: categories },
           config,
         );
@@ -104,7 +75,7 @@ try {
   }
 } finally {
   await chrome.kill();
-  for (const host of Object.values(hosts)) host.server.close();
+  for (const host of Object.values(hosts)) await host.close();
 }
 
 console.log(`Lighthouse ${runs} runs each, page and floor alternating; medians`);

@@ -5,11 +5,10 @@
 // Playwright (no browser download), the built site, and a static server on
 // 127.0.0.1 for the tests that need http (the service worker, installing).
 import { chromium } from "playwright-core";
-import { createServer } from "node:http";
 import { readFileSync } from "node:fs";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize, resolve } from "node:path";
+import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { serve as serveFolder } from "./static_host.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 export const site = resolve(process.env.KESTROVA_SITE ?? join(here, "../../build-web/web/site"));
@@ -59,36 +58,5 @@ export async function openPage(context, url = pageUrl) {
   return page;
 }
 
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".svg": "image/svg+xml",
-  ".webmanifest": "application/manifest+json",
-};
-
-// A static web host for a folder, on 127.0.0.1 and a free port.
-export async function serve(root = site) {
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
-    if (!file.startsWith(root)) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  const close = () =>
-    new Promise((done) => {
-      server.close(done);
-      server.closeAllConnections(); // the browser keeps its connections open
-    });
-  return { url: `http://127.0.0.1:${server.address().port}`, close };
-}
+// A static web host for the site (or another folder).
+export const serve = (root = site) => serveFolder(root);
