@@ -12,6 +12,7 @@ import { join } from "node:path";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
 import * as chromeLauncher from "chrome-launcher";
+import { chromiumFlags, chromiumPath } from "../../tests/web/chromium.mjs";
 import { serve } from "../../tests/web/static_host.mjs";
 
 const [site, floor, runsArgument] = process.argv.slice(2);
@@ -26,19 +27,7 @@ const median = (values) => {
 
 const hosts = { page: await serve(site), floor: await serve(floor) };
 const address = (host) => `${host.url}/${page}`;
-const chrome = await chromeLauncher.launch({
-  chromePath: process.env.KESTROVA_CHROMIUM ?? "/usr/bin/chromium",
-  chromeFlags: [
-    "--headless=new",
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
-});
+const chrome = await chromeLauncher.launch({ chromePath: chromiumPath, chromeFlags: ["--headless=new", ...chromiumFlags] });
 
 const categories = ["performance", "accessibility", "best-practices", "seo"];
 const presets = { mobile: undefined, desktop: desktopConfig };

@@ -8,6 +8,7 @@ import { chromium } from "playwright-core";
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { chromiumFlags, chromiumPath } from "./chromium.mjs";
 import { serve as serveFolder } from "./static_host.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
@@ -18,20 +19,7 @@ export const site = resolve(process.env.KESTROVA_SITE ?? join(here, "../../build
 // units, stored texts and tooltips, and the examples of the first-line rule.
 export const form = JSON.parse(readFileSync(join(site, "../form.json"), "utf8"));
 
-const options = {
-  executablePath: process.env.KESTROVA_CHROMIUM ?? "/usr/bin/chromium",
-  // As root (CI) Chromium needs --no-sandbox; the rest keeps it off a
-  // network it does not have.
-  args: [
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
-};
+const options = { executablePath: chromiumPath, args: chromiumFlags };
 
 export function launch() {
   return chromium.launch(options);
