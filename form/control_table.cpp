@@ -93,6 +93,7 @@ const ControlRow* FindControl(std::string_view name) {
   }
   return nullptr;
 }
+
 const ControlRow& ResultControl(ControlRole role) {
   for (const ControlRow& row : kControls) {
     if (row.role == role) return row;
