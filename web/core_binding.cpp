@@ -17,14 +17,15 @@
 #include "form/app_title.h"
 #include "form/control_table.h"
 #include "form/recalculation.h"
+#include "form/result_tips.h"
 
 namespace {
 
 using namespace kestrova;
 
 // What the page shows, as parts of one text: the fault's kind name (empty
-// after a sound run), then both result texts and both tooltips, or the box's
-// text.
+// after a sound run), then both result texts, both tooltips and both notes
+// (the tooltips' numbers, shown as text on a phone), or the box's text.
 constexpr char kSeparator = '\x1f';
 
 struct Page {
@@ -71,8 +72,10 @@ EMSCRIPTEN_KEEPALIVE const char* kestrova_change(int field, int bytes) {
     page.answer = std::string(FaultName(fault->kind)) + kSeparator + fault->boxText;
   } else {
     const auto& shown = std::get<ShownResults>(run);
+    const ResultTips notes = ResultNotes(shown.values);
     page.answer = std::string() + kSeparator + shown.hinge + kSeparator + shown.servo + kSeparator +
-                  shown.tips.hinge + kSeparator + shown.tips.servo;
+                  shown.tips.hinge + kSeparator + shown.tips.servo + kSeparator + notes.hinge + kSeparator +
+                  notes.servo;
   }
   return page.answer.c_str();
 }

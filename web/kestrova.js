@@ -3,7 +3,7 @@
 
 // The page's side of the window: each change of a field is one call into the
 // core, which recalculates and says what to show: both results with their
-// tooltips, or the error box. Everything of the window itself (places, texts,
+// tooltips and notes, or the error box. Everything of the window itself (places, texts,
 // help, which field starts with the focus) is in the page's markup, written
 // at build time from the desktop window's description.
 "use strict";
@@ -12,11 +12,15 @@
   const fields = Array.from(document.querySelectorAll("input[data-field]"));
   const hinge = document.querySelector('[data-result="hinge"]');
   const servo = document.querySelector('[data-result="servo"]');
+  const hingeNote = document.querySelector('[data-note="hinge"]');
+  const servoNote = document.querySelector('[data-note="servo"]');
+  const bar = document.querySelector(".results");
   const box = document.getElementById("fault");
   const boxCaption = document.getElementById("fault-caption");
   const boxText = document.getElementById("fault-text");
   // The parts of the core's answer: the fault's kind (empty after a sound
-  // run), then the results and their tooltips, or the box's text.
+  // run), then the results, their tooltips and their notes, or the box's
+  // text.
   const kSeparator = "\x1f";
   let core = null;
   let room = 0; // where the core takes a text, and how many bytes fit there
@@ -51,7 +55,8 @@
     const answer = core.UTF8ToString(core._kestrova_change(Number(field.dataset.field), put(field.value)));
     const [fault, ...shown] = answer.split(kSeparator);
     if (fault === "") {
-      [hinge.textContent, servo.textContent, hinge.title, servo.title] = shown;
+      [hinge.textContent, servo.textContent, hinge.title, servo.title, hingeNote.textContent, servoNote.textContent] =
+        shown;
       return;
     }
     // The labels keep what they showed; the box tells what went wrong.
@@ -76,13 +81,45 @@
     faulted = null;
   });
 
+  // On a phone the results stay on screen in a bar at the bottom; the field
+  // being typed in, with its help, stays in sight above it, also when the
+  // keyboard opens and leaves half the screen.
+  function keepInSight() {
+    const field = document.activeElement;
+    if (!fields.includes(field) || getComputedStyle(bar).position !== "sticky") return;
+    const bottom = bar.getBoundingClientRect().top;
+    const line = field.closest(".entry").getBoundingClientRect();
+    const own = field.getBoundingClientRect();
+    // All of the line if it fits, else the field itself.
+    const [top, end] = line.height <= bottom ? [line.top, line.bottom] : [own.top, own.bottom];
+    if (end > bottom) scrollBy(0, end - bottom);
+    else if (top < 0) scrollBy(0, top);
+  }
+  const inSightSoon = () => requestAnimationFrame(keepInSight);
+  addEventListener("resize", inSightSoon);
+  window.visualViewport?.addEventListener("resize", inSightSoon);
+
   for (const field of fields) {
     field.addEventListener("input", () => rechnen(field));
+    field.addEventListener("focus", inSightSoon);
     field.addEventListener("paste", (event) =>
       insertFirstLine(event, field, event.clipboardData?.getData("text/plain") ?? ""),
     );
     field.addEventListener("beforeinput", (event) => {
       if (event.inputType === "insertFromDrop" && event.data) insertFirstLine(event, field, event.data);
+    });
+  }
+
+  // A tap on a field's name or marker enters the field with its text
+  // selected, as the keyboard does, so that typing replaces it. The field
+  // that had the focus keeps it until then: its help, closing under the
+  // thumb, would move the name away before the tap is over.
+  for (const label of document.querySelectorAll("label.name, label.marker")) {
+    label.addEventListener("mousedown", (event) => event.preventDefault());
+    label.addEventListener("click", (event) => {
+      event.preventDefault();
+      label.control.focus();
+      label.control.select();
     });
   }
 

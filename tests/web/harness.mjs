@@ -45,6 +45,14 @@ export function launchProfile(folder) {
 
 export const pageUrl = `file://${site}/${form.page}`;
 
+// The results the window starts with, and the texts of its error boxes.
+export const storedResults = [form.results.hinge.text, form.results.servo.text];
+export const boxTexts = {
+  zeroDivide: "Gleitkommadivision durch Null.",
+  invalidOp: "Ungültige Gleitkommaoperation.",
+  overflow: "Gleitkommaüberlauf.",
+};
+
 // Opens the page and waits until its core is loaded and the fields are live.
 export async function openPage(context, url = pageUrl) {
   const page = await context.newPage();
@@ -54,9 +62,37 @@ export async function openPage(context, url = pageUrl) {
     if (message.type() === "error" || message.type() === "warning") problems.push(`console: ${message.text()}`);
   });
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+  await coreReady(page);
   page.problems = problems;
   return page;
+}
+
+// Waits until the core is loaded and the fields are live.
+export function coreReady(page) {
+  return page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+}
+
+// What a person sees of the window and does with it, on any layout.
+export const hingeOf = (page) => page.getByRole("status", { name: form.results.hinge.caption });
+export const servoOf = (page) => page.getByRole("status", { name: form.results.servo.caption });
+export const resultsOf = async (page) => [await hingeOf(page).textContent(), await servoOf(page).textContent()];
+export const boxOf = (page) => page.getByRole("alertdialog");
+
+// As a person types over a field: the whole text selected, then the keys;
+// an empty text is the selection deleted.
+export async function typeOver(page, id, text) {
+  await page.locator(`#${id}`).focus();
+  await page.keyboard.press("Control+A");
+  if (text === "") await page.keyboard.press("Delete");
+  else await page.keyboard.type(text);
+}
+
+// Reads the open box's text and presses its OK.
+export async function answerBox(page) {
+  const text = await boxOf(page).locator("p").textContent();
+  await boxOf(page).getByRole("button", { name: "OK" }).click();
+  await boxOf(page).waitFor({ state: "hidden" });
+  return text;
 }
 
 const types = {
