@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's side of the window: each change of a field is one call into the
+// The page's side of the window: each change of a field is one run of the
 // core, which recalculates and says what to show: both results with their
-// tooltips and notes, or the error box. Everything of the window itself (places, texts,
-// help, which field starts with the focus) is in the page's markup, written
-// at build time from the desktop window's description.
+// tooltips and notes, or the error box. Everything of the window itself
+// (places, texts, help, which field starts with the focus) is in the page's
+// markup, written at build time from the desktop window's description.
 "use strict";
 
 (() => {
@@ -15,6 +15,7 @@
   const hingeNote = document.querySelector('[data-note="hinge"]');
   const servoNote = document.querySelector('[data-note="servo"]');
   const bar = document.querySelector(".results");
+  const loading = document.getElementById("loading");
   const box = document.getElementById("fault");
   const boxCaption = document.getElementById("fault-caption");
   const boxText = document.getElementById("fault-text");
@@ -25,7 +26,9 @@
   let core = null;
   let room = 0; // where the core takes a text, and how many bytes fit there
   let roomBytes = -1;
-  let faulted = null; // the field whose change the open box reports
+  const waiting = []; // the changes made before the core was there, in order
+  const boxes = []; // the faults still to show, in order, each [text, field]
+  let returnTo = null; // the field that has the focus back when the box closes
 
   // Writes a text where the core takes it; asks the core for more room only
   // when a text outgrows what it has. Returns the text's length in bytes.
@@ -51,19 +54,44 @@
     return core.UTF8ToString(core._kestrova_app_title(put(path)));
   }
 
-  function rechnen(field) {
-    const answer = core.UTF8ToString(core._kestrova_change(Number(field.dataset.field), put(field.value)));
+  // One change: a field's new text, and one run on it. Before the core is
+  // there the change waits for it, so that it runs as if the core had been
+  // there.
+  function rechnen(field, text) {
+    if (!core) {
+      waiting.push([field, text]);
+      return;
+    }
+    const answer = core.UTF8ToString(core._kestrova_change(Number(field.dataset.field), put(text)));
     const [fault, ...shown] = answer.split(kSeparator);
     if (fault === "") {
       [hinge.textContent, servo.textContent, hinge.title, servo.title, hingeNote.textContent, servoNote.textContent] =
         shown;
       return;
     }
-    // The labels keep what they showed; the box tells what went wrong.
-    faulted = field;
-    boxText.textContent = shown[0];
+    // The labels keep what they showed; the box tells what went wrong, one
+    // box for each change that went wrong.
+    boxes.push([shown[0], field]);
+    if (!box.open) nextBox();
+  }
+
+  function nextBox() {
+    const [text, field] = boxes.shift();
+    // Back to where the typing goes on: the field with the focus, which is
+    // the faulting one unless the fault had to wait for the core.
+    returnTo = fields.includes(document.activeElement) ? document.activeElement : field;
+    boxText.textContent = text;
     box.showModal();
   }
+
+  box.addEventListener("close", () => {
+    if (boxes.length > 0) {
+      nextBox();
+      return;
+    }
+    returnTo?.focus();
+    returnTo = null;
+  });
 
   // A pasted or dropped text keeps its first line, as in a single-line field
   // of the desktop: a cell copied from a spreadsheet ends in a line break,
@@ -75,11 +103,6 @@
     field.setRangeText(line, field.selectionStart, field.selectionEnd, "end");
     field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste", data: line }));
   }
-
-  box.addEventListener("close", () => {
-    if (faulted) faulted.focus();
-    faulted = null;
-  });
 
   // On a phone the results stay on screen in a bar at the bottom; the field
   // being typed in, with its help, stays in sight above it, also when the
@@ -100,7 +123,7 @@
   window.visualViewport?.addEventListener("resize", inSightSoon);
 
   for (const field of fields) {
-    field.addEventListener("input", () => rechnen(field));
+    field.addEventListener("input", () => rechnen(field, field.value));
     field.addEventListener("focus", inSightSoon);
     field.addEventListener("paste", (event) =>
       insertFirstLine(event, field, event.clipboardData?.getData("text/plain") ?? ""),
@@ -129,13 +152,19 @@
   start.focus();
   start.select();
 
-  // The core loads while the page shows its stored results; the fields take
-  // input once it is there.
+  // The core loads while the page shows its stored results and takes input;
+  // what was typed meanwhile runs as soon as it is there. If that takes a
+  // while, a line says so.
+  const slow = setTimeout(() => {
+    loading.hidden = false;
+  }, 300);
   function ready() {
     KestrovaCore().then((loaded) => {
       core = loaded;
       boxCaption.textContent = pageTitle();
-      for (const field of fields) field.readOnly = false;
+      for (const [field, text] of waiting.splice(0)) rechnen(field, text);
+      clearTimeout(slow);
+      loading.hidden = true;
       performance.mark("kestrova-ready");
     });
   }

@@ -153,9 +153,13 @@ std::string Entry(const ControlRow& row, const FieldRow& field, int index) {
          "-unit\" title=\"" + Escape(FieldToolTip(field)) +
          "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
          " enterkeyhint=\"next\"" +
-         (&field == &StartField() ? " autofocus" : "") + " readonly>\n<span class=\"help\">" +
+         (&field == &StartField() ? " autofocus" : "") + ">\n<span class=\"help\">" +
          Escape(FieldToolTip(field)) + "</span>\n</div>";
 }
+
+// While the core loads, after a moment, this says so; the fields take input
+// meanwhile.
+constexpr const char* kLoading = "Rechenkern wird geladen …";
 
 // A result with its caption and, for a screen without tooltips, its note.
 std::string Result(ControlRole role, const ResultTips& tips, const ResultTips& notes) {
@@ -184,7 +188,8 @@ std::string Controls() {
   int index = 0;
   for (const FieldRow& field : FieldTable()) out += Marker(*FindControl(field.name), index++) + "\n";
 
-  out += "</div>\n<div class=\"results\">\n";
+  out += "</div>\n<div class=\"results\">\n<p id=\"loading\" class=\"loading\" hidden>" + Escape(kLoading) +
+         "</p>\n";
   // The heading over the results, which neither is a result nor names one;
   // then each result with its caption.
   for (const ControlRow& row : ControlTable()) {
@@ -262,13 +267,14 @@ std::string Json(std::string_view text) {
 }
 
 // The window's description as the page's tests read it: the page's file
-// name, the caption, the fields in tab order with what a screen reader and
-// a tooltip say of each, their stored texts and their places in the window,
-// the result labels with their captions, stored texts, tooltips and notes,
-// and the examples of the first-line rule.
+// name, the caption, the line shown while the core loads, the fields in tab
+// order with what a screen reader and a tooltip say of each, their stored
+// texts and their places in the window, the result labels with their
+// captions, stored texts, tooltips and notes, and the examples of the
+// first-line rule.
 std::string Rows(std::string_view page) {
-  std::string out =
-      "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) + ",\n  \"fields\": [";
+  std::string out = "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) +
+                    ",\n  \"loading\": " + Json(kLoading) + ",\n  \"fields\": [";
   const char* comma = "\n";
   for (const FieldRow& field : FieldTable()) {
     const ControlRow& row = *FindControl(field.name);

@@ -53,21 +53,23 @@ export const boxTexts = {
   overflow: "Gleitkommaüberlauf.",
 };
 
-// Opens the page and waits until its core is loaded and the fields are live.
-export async function openPage(context, url = pageUrl) {
+// Opens the page and waits until its core is loaded and the fields' changes
+// run; or, with { early: true }, only until its markup and script are there.
+// The page's errors and warnings are collected in page.problems.
+export async function openPage(context, url = pageUrl, { early = false } = {}) {
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") problems.push(`console: ${message.text()}`);
   });
-  await page.goto(url);
-  await coreReady(page);
   page.problems = problems;
+  await page.goto(url, { waitUntil: early ? "domcontentloaded" : "load" });
+  if (!early) await coreReady(page);
   return page;
 }
 
-// Waits until the core is loaded and the fields are live.
+// Waits until the core is loaded and the fields' changes run.
 export function coreReady(page) {
   return page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
 }
@@ -93,6 +95,35 @@ export async function answerBox(page) {
   await boxOf(page).getByRole("button", { name: "OK" }).click();
   await boxOf(page).waitFor({ state: "hidden" });
   return text;
+}
+
+// From the first script of every page in the context on, counts the
+// changes of fields (one input event each) and the core's runs, so that a
+// test can hold the two against each other.
+export async function watchRuns(context) {
+  await context.addInitScript(() => {
+    window.changes = 0;
+    window.runs = 0;
+    document.addEventListener("input", () => window.changes++, true);
+    let factory;
+    Object.defineProperty(window, "KestrovaCore", {
+      configurable: true,
+      set: (made) => (factory = made),
+      get: () =>
+        factory &&
+        ((...args) =>
+          factory(...args).then((core) => {
+            // The core binds its functions on their first call, replacing
+            // them: the count stays in front of whatever it puts there.
+            let change = core._kestrova_change;
+            Object.defineProperty(core, "_kestrova_change", {
+              get: () => (...texts) => (window.runs++, change(...texts)),
+              set: (bound) => (change = bound),
+            });
+            return core;
+          })),
+    });
+  });
 }
 
 const types = {

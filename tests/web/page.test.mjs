@@ -3,7 +3,7 @@
 
 // Kestrova's page in real headless Chromium: what a person sees, types and
 // hears on a desktop, from disk and from a web host, online and offline.
-// (On a phone: phone.test.mjs.)
+// (On a phone: phone.test.mjs; before its core is there: start.test.mjs.)
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { cp, mkdtemp, rename, rm } from "node:fs/promises";
