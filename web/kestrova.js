@@ -23,6 +23,13 @@
   // run), then the results, their tooltips and their notes, or the box's
   // text.
   const kSeparator = "\x1f";
+  // A link keeps this much of each text: more than any number needs, and
+  // little enough for every browser's address.
+  const kLinkTextLength = 1000;
+  // The address follows the fields at most this often: browsers refuse a
+  // page that rewrites its address hundreds of times in a few seconds, as a
+  // key held down would.
+  const kAddressInterval = 100; // ms
   let core = null;
   let room = 0; // where the core takes a text, and how many bytes fit there
   let roomBytes = -1;
@@ -54,15 +61,18 @@
     return core.UTF8ToString(core._kestrova_app_title(put(path)));
   }
 
-  // One change: a field's new text, and one run on it. Before the core is
-  // there the change waits for it, so that it runs as if the core had been
-  // there.
-  function rechnen(field, text) {
+  // One change: the new texts, as [field, text] pairs (a field's one text,
+  // or the texts of a link), and one run on them. Before the core is there
+  // the change waits for it, so that it runs as if the core had been there.
+  function rechnen(change) {
     if (!core) {
-      waiting.push([field, text]);
+      waiting.push(change);
       return;
     }
-    const answer = core.UTF8ToString(core._kestrova_change(Number(field.dataset.field), put(text)));
+    const index = (field) => Number(field.dataset.field);
+    for (const [field, text] of change.slice(0, -1)) core._kestrova_set(index(field), put(text));
+    const [field, text] = change[change.length - 1];
+    const answer = core.UTF8ToString(core._kestrova_change(index(field), put(text)));
     const [fault, ...shown] = answer.split(kSeparator);
     if (fault === "") {
       [hinge.textContent, servo.textContent, hinge.title, servo.title, hingeNote.textContent, servoNote.textContent] =
@@ -92,6 +102,48 @@
     returnTo?.focus();
     returnTo = null;
   });
+
+  // The address carries the fields' texts (kestrova.html?TVm=25&TTF=200…),
+  // so that a reload, a bookmark or a shortcut on a phone's home screen
+  // keeps a model's setup. Nothing is kept anywhere else.
+  const cut = (text) => Array.from(text).slice(0, kLinkTextLength).join("");
+  let addressDue = 0;
+  let addressTimer = 0;
+  function writeAddress() {
+    addressDue = performance.now() + kAddressInterval;
+    const params = new URLSearchParams();
+    for (const field of fields) params.set(field.id, cut(field.value));
+    const url = new URL(location.href);
+    url.search = params.toString();
+    history.replaceState(history.state, "", url);
+  }
+  function keepInAddress() {
+    if (addressTimer) return; // a write is due, and takes the latest texts
+    const wait = addressDue - performance.now();
+    if (wait <= 0) {
+      writeAddress();
+      return;
+    }
+    addressTimer = setTimeout(() => {
+      addressTimer = 0;
+      writeAddress();
+    }, wait);
+  }
+
+  // Opened with a link, the page starts with its texts, taken as they are
+  // and only ever as a field's text; unknown names are no field's. One run
+  // sets them all, as does any text the browser put in a field before this
+  // script ran.
+  function openLink() {
+    const params = new URLSearchParams(location.search);
+    const change = [];
+    for (const field of fields) {
+      const text = params.get(field.id);
+      if (text !== null) field.value = cut(text);
+      if (text !== null || field.value !== field.defaultValue) change.push([field, field.value]);
+    }
+    if (change.length > 0) rechnen(change);
+  }
 
   // A pasted or dropped text keeps its first line, as in a single-line field
   // of the desktop: a cell copied from a spreadsheet ends in a line break,
@@ -123,7 +175,10 @@
   window.visualViewport?.addEventListener("resize", inSightSoon);
 
   for (const field of fields) {
-    field.addEventListener("input", () => rechnen(field, field.value));
+    field.addEventListener("input", () => {
+      rechnen([[field, field.value]]);
+      keepInAddress();
+    });
     field.addEventListener("focus", inSightSoon);
     field.addEventListener("paste", (event) =>
       insertFirstLine(event, field, event.clipboardData?.getData("text/plain") ?? ""),
@@ -146,6 +201,8 @@
     });
   }
 
+  openLink();
+
   // The field the window starts in, its text selected, so that typing
   // replaces it.
   const start = document.querySelector("input[autofocus]");
@@ -162,7 +219,7 @@
     KestrovaCore().then((loaded) => {
       core = loaded;
       boxCaption.textContent = pageTitle();
-      for (const [field, text] of waiting.splice(0)) rechnen(field, text);
+      for (const change of waiting.splice(0)) rechnen(change);
       clearTimeout(slow);
       loading.hidden = true;
       performance.mark("kestrova-ready");

@@ -3,7 +3,8 @@
 
 // Kestrova's page in real headless Chromium: what a person sees, types and
 // hears on a desktop, from disk and from a web host, online and offline.
-// (On a phone: phone.test.mjs; before its core is there: start.test.mjs.)
+// (On a phone: phone.test.mjs; opened with a link or before its core is
+// there: start.test.mjs.)
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { cp, mkdtemp, rename, rm } from "node:fs/promises";
@@ -327,6 +328,10 @@ describe("the page from a web host", () => {
     assert.deepEqual(await results(), [" 43.8 Ncm", " 20.5 Ncm"]);
     await typeOver(page, "TTF", "");
     assert.equal(await answerBox(page), kZeroDivide);
+    await page.goto(`${host.url}/kestrova.html?TTK=85`); // a link keeps its setup offline too
+    await coreReady(page);
+    assert.equal(await field("TTK").inputValue(), "85");
+    assert.deepEqual(await results(), [" 43.8 Ncm", " 20.5 Ncm"]);
     await page.goto(`${host.url}/`); // the address of the folder leads to the page
     await coreReady(page);
     assert.equal(await page.title(), kCaption);
