@@ -103,6 +103,12 @@
     returnTo = null;
   });
 
+  // A press on the box anywhere but on OK, its backdrop included, leaves the
+  // focus on OK, so that Enter and Space still answer it.
+  box.addEventListener("mousedown", (event) => {
+    if (!event.target.closest("button")) event.preventDefault();
+  });
+
   // The address carries the fields' texts (kestrova.html?TVm=25&TTF=200…),
   // so that a reload, a bookmark or a shortcut on a phone's home screen
   // keeps a model's setup. Nothing is kept anywhere else.

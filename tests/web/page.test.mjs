@@ -276,6 +276,19 @@ describe("the page from disk", () => {
     }
   });
 
+  for (const key of ["Enter", "Space"]) {
+    test(`after a click on the box's backdrop, ${key} still presses OK`, async () => {
+      await fresh();
+      await typeOver(page, "TTF", "");
+      await page.mouse.click(5, 5); // beside the box
+      assert.equal(await box().isVisible(), true);
+      await page.keyboard.press(key);
+      await box().waitFor({ state: "hidden" });
+      assert.equal(await page.evaluate(() => document.activeElement.id), "TTF");
+      assert.deepEqual(await results(), kStored);
+    });
+  }
+
   test("the box's caption is the title of the page's file", async () => {
     const copy = await mkdtemp(join(tmpdir(), "kestrova-"));
     try {
