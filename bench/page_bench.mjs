@@ -5,8 +5,12 @@
 // in one run: time from navigation to the first result shown, that is the
 // later of the first paint (with the stored results) and the moment the
 // page answers keystrokes (the floor: its markup parsed); and per keystroke
-// the time from a field's input event to both labels updated. Prints
-// medians; the load as the median of the page/floor ratios.
+// the time from a field's input event to both labels updated. Then the same
+// on a phone, with its CPU four times slower, as on a cheap one: the first
+// result shown, and the time from navigation until a key typed at once
+// takes effect (the page: its results change; the floor, which has no core:
+// its field takes the key). Prints medians; the loads as the medians of
+// the page/floor ratios.
 //   node bench/page_bench.mjs SITE FLOOR [loads]
 import { readdir, stat } from "node:fs/promises";
 import { join } from "node:path";
@@ -22,33 +26,80 @@ const median = (values) => {
 
 const browser = await launch();
 
-async function timeToReady(folder) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(`file://${folder}/${form.page}`);
-  const marks = ["kestrova-ready", "first-contentful-paint"];
-  await page.waitForFunction((names) => names.every((name) => performance.getEntriesByName(name).length), marks);
-  const ready = await page.evaluate(
-    (names) => Math.max(...names.map((name) => performance.getEntriesByName(name)[0].startTime)),
-    marks,
+// A phone of 390×844 CSS pixels at device scale 3, with touch.
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kPhoneSlowdown = 4;
+
+// Says when a field first has the focus, for the key to be typed at once;
+// and notes the moment the key takes effect: on the page, when its result
+// changes; on the floor, which has no core, when its field has the key.
+function watchKey() {
+  document.addEventListener("focusin", () => console.debug("bench: a field has the focus"), { once: true });
+  document.addEventListener(
+    "input",
+    () => {
+      const tookEffect = () => (window.keyTookEffect ??= performance.now());
+      if (!document.getElementById("core")) tookEffect();
+      else new MutationObserver(tookEffect).observe(document.querySelector('[data-result="hinge"]'), { childList: true });
+    },
+    { capture: true, once: true },
   );
-  await context.close();
-  return ready;
 }
 
-const pageTimes = [];
-const floorTimes = [];
-const ratios = [];
-await timeToReady(site); // the browser's own first start is no part of either
-for (let i = 0; i < loads; ++i) {
-  const first = i % 2 ? floor : site; // alternate which goes first
-  const a = await timeToReady(first);
-  const b = await timeToReady(first === site ? floor : site);
-  const [p, f] = first === site ? [a, b] : [b, a];
-  pageTimes.push(p);
-  floorTimes.push(f);
-  ratios.push(p / f);
+// One load of a folder's page: the first result shown, or, with key, when a
+// key typed as soon as the page has a field with the focus takes effect.
+async function load(folder, { phone = false, key = false } = {}) {
+  const context = await browser.newContext(phone ? kPhone : {});
+  const page = await context.newPage();
+  if (phone) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: kPhoneSlowdown });
+  }
+  if (key) await page.addInitScript(watchKey);
+  // Asking the page whether a field has the focus would cost the page more
+  // than the answer is worth: the page says so itself.
+  const focused = key && page.waitForEvent("console", (message) => message.text().startsWith("bench:"));
+  await page.goto(`file://${folder}/${form.page}`, { waitUntil: key ? "commit" : "load" });
+  let time;
+  if (key) {
+    await focused;
+    await page.keyboard.press("5");
+    time = await (await page.waitForFunction(() => window.keyTookEffect)).jsonValue();
+  } else {
+    const marks = ["kestrova-ready", "first-contentful-paint"];
+    await page.waitForFunction((names) => names.every((name) => performance.getEntriesByName(name).length), marks);
+    time = await page.evaluate(
+      (names) => Math.max(...names.map((name) => performance.getEntriesByName(name)[0].startTime)),
+      marks,
+    );
+  }
+  await context.close();
+  return time;
 }
+
+// Loads the page and the floor in turn, which first alternating.
+async function compare(loads, options) {
+  const pageTimes = [];
+  const floorTimes = [];
+  const ratios = [];
+  for (let i = 0; i < loads; ++i) {
+    const first = i % 2 ? floor : site;
+    const a = await load(first, options);
+    const b = await load(first === site ? floor : site, options);
+    const [p, f] = first === site ? [a, b] : [b, a];
+    pageTimes.push(p);
+    floorTimes.push(f);
+    ratios.push(p / f);
+  }
+  return `page ${median(pageTimes).toFixed(1)} ms, floor ${median(floorTimes).toFixed(1)} ms, ` +
+         `median ratio ${median(ratios).toFixed(2)}, ${loads} loads each`;
+}
+
+await load(site); // the browser's own first start is no part of either
+const firstResult = await compare(loads);
+const phoneLoads = Math.ceil(loads / 2);
+const phoneFirstResult = await compare(phoneLoads, { phone: true });
+const phoneKey = await compare(phoneLoads, { phone: true, key: true });
 
 // Keystrokes: the control-surface chord alternates, so the labels change.
 const context = await browser.newContext();
@@ -77,8 +128,9 @@ await browser.close();
 let bytes = 0;
 for (const name of await readdir(site)) bytes += (await stat(join(site, name))).size;
 
-console.log(`first result shown: page ${median(pageTimes).toFixed(1)} ms, floor ${median(floorTimes).toFixed(1)} ms, ` +
-            `median ratio ${median(ratios).toFixed(2)} (budget 1.5), ${loads} loads each`);
+console.log(`first result shown: ${firstResult} (budget 1.5)`);
 console.log(`keystroke, input event to both labels: median ${(median(keystrokes) * 1000).toFixed(0)} µs (budget 1000 µs), ` +
             `${keystrokes.length} batches of 50`);
 console.log(`everything the page loads: ${(bytes / 1024).toFixed(1)} KB (budget 300 KB)`);
+console.log(`phone, CPU ${kPhoneSlowdown}× slower: first result shown: ${phoneFirstResult}`);
+console.log(`phone, CPU ${kPhoneSlowdown}× slower: a key typed at once takes effect: ${phoneKey}`);

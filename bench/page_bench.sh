@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page against a floor page (the same markup and diagram without the
-# core), its time per keystroke and its size, in headless Chromium.
+# core), its time per keystroke and its size, in headless Chromium; and the
+# same loads on a phone with its CPU four times slower.
 #   bash bench/page_bench.sh [loads]      (default 21; builds the web preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -101,6 +101,16 @@ const ControlRow& ResultControl(ControlRole role) {
   throw std::logic_error("no result label of that role");
 }
 
+bool InResults(const ControlRow& row) {
+  for (const ControlRow& picture : kControls) {
+    if (picture.kind == ControlKind::Picture) {
+      return row.kind == ControlKind::Label &&
+             row.geometry.top >= picture.geometry.top + picture.geometry.height;
+    }
+  }
+  throw std::logic_error("the window has no picture");
+}
+
 std::span<const FieldRow> FieldTable() { return kFields; }
 
 const FieldRow& StartField() { return kFields[0]; }

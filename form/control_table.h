@@ -51,6 +51,11 @@ const ControlRow* FindControl(std::string_view name);
 // The row of the result label with that role (HingeResult or ServoResult).
 const ControlRow& ResultControl(ControlRole role);
 
+// Whether a control belongs to the results: a label below the picture, under
+// its double rule, that is a result, its caption or the heading over them.
+// A phone keeps these together in a bar that stays on screen.
+bool InResults(const ControlRow& row);
+
 // An input field: its name (a row of the control table), the text of
 // InputTexts it fills, and what a screen reader and a tooltip say about it.
 struct FieldRow {

@@ -10,16 +10,19 @@
 namespace kestrova {
 namespace {
 
-// The numbers on a line of their own, so that no line grows long.
 std::string InServoUnitsText(double ncm) {
   const ServoTorque torque = InServoUnits(ncm);
-  return "Für Servo-Datenblätter:\n" + FormatTorque(torque.kgcm) + " kg·cm, " + FormatTorque(torque.ozin) +
-         " oz·in";
+  return FormatTorque(torque.kgcm) + " kg·cm, " + FormatTorque(torque.ozin) + " oz·in";
+}
+
+HingeResult StoredValues() {
+  HingeModel fresh;
+  return RecalcRun(fresh, StoredInputTexts()).values;
 }
 
 }  // namespace
 
-ResultTips ResultToolTips(const HingeResult& values) {
+ResultTips ResultNotes(const HingeResult& values) {
   if (values.inputError) {
     const std::string why = "Die Rudertiefe ist größer als die Profiltiefe.";
     return {why, why};
@@ -27,9 +30,16 @@ ResultTips ResultToolTips(const HingeResult& values) {
   return {InServoUnitsText(values.MR), InServoUnitsText(values.SR)};
 }
 
-ResultTips StoredResultToolTips() {
-  HingeModel fresh;
-  return ResultToolTips(RecalcRun(fresh, StoredInputTexts()).values);
+ResultTips ResultToolTips(const HingeResult& values) {
+  ResultTips tips = ResultNotes(values);
+  if (values.inputError) return tips;
+  // The numbers on a line of their own, so that no line grows long.
+  const std::string heading = "Für Servo-Datenblätter:\n";
+  return {heading + tips.hinge, heading + tips.servo};
 }
+
+ResultTips StoredResultToolTips() { return ResultToolTips(StoredValues()); }
+
+ResultTips StoredResultNotes() { return ResultNotes(StoredValues()); }
 
 }  // namespace kestrova

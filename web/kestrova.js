@@ -1,27 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's side of the window: each change of a field is one call into the
+// The page's side of the window: each change of a field is one run of the
 // core, which recalculates and says what to show: both results with their
-// tooltips, or the error box. Everything of the window itself (places, texts,
-// help, which field starts with the focus) is in the page's markup, written
-// at build time from the desktop window's description.
+// tooltips and notes, or the error box. Everything of the window itself
+// (places, texts, help, which field starts with the focus) is in the page's
+// markup, written at build time from the desktop window's description.
 "use strict";
 
 (() => {
   const fields = Array.from(document.querySelectorAll("input[data-field]"));
   const hinge = document.querySelector('[data-result="hinge"]');
   const servo = document.querySelector('[data-result="servo"]');
+  const hingeNote = document.querySelector('[data-note="hinge"]');
+  const servoNote = document.querySelector('[data-note="servo"]');
+  const bar = document.querySelector(".results");
+  const loading = document.getElementById("loading");
   const box = document.getElementById("fault");
   const boxCaption = document.getElementById("fault-caption");
   const boxText = document.getElementById("fault-text");
   // The parts of the core's answer: the fault's kind (empty after a sound
-  // run), then the results and their tooltips, or the box's text.
+  // run), then the results, their tooltips and their notes, or the box's
+  // text.
   const kSeparator = "\x1f";
+  // A link keeps this much of each text: more than any number needs, and
+  // little enough for every browser's address.
+  const kLinkTextLength = 1000;
+  // The address follows the fields at most this often: browsers refuse a
+  // page that rewrites its address hundreds of times in a few seconds, as a
+  // key held down would.
+  const kAddressInterval = 100; // ms
   let core = null;
   let room = 0; // where the core takes a text, and how many bytes fit there
   let roomBytes = -1;
-  let faulted = null; // the field whose change the open box reports
+  const waiting = []; // the changes made before the core was there, in order
+  const boxes = []; // the faults still to show, in order, each [text, field]
+  let returnTo = null; // the field that has the focus back when the box closes
 
   // Writes a text where the core takes it; asks the core for more room only
   // when a text outgrows what it has. Returns the text's length in bytes.
@@ -47,17 +61,94 @@
     return core.UTF8ToString(core._kestrova_app_title(put(path)));
   }
 
-  function rechnen(field) {
-    const answer = core.UTF8ToString(core._kestrova_change(Number(field.dataset.field), put(field.value)));
-    const [fault, ...shown] = answer.split(kSeparator);
-    if (fault === "") {
-      [hinge.textContent, servo.textContent, hinge.title, servo.title] = shown;
+  // One change: the new texts, as [field, text] pairs (a field's one text,
+  // or the texts of a link), and one run on them. Before the core is there
+  // the change waits for it, so that it runs as if the core had been there.
+  function rechnen(change) {
+    if (!core) {
+      waiting.push(change);
       return;
     }
-    // The labels keep what they showed; the box tells what went wrong.
-    faulted = field;
-    boxText.textContent = shown[0];
+    const index = (field) => Number(field.dataset.field);
+    for (const [field, text] of change.slice(0, -1)) core._kestrova_set(index(field), put(text));
+    const [field, text] = change[change.length - 1];
+    const answer = core.UTF8ToString(core._kestrova_change(index(field), put(text)));
+    const [fault, ...shown] = answer.split(kSeparator);
+    if (fault === "") {
+      [hinge.textContent, servo.textContent, hinge.title, servo.title, hingeNote.textContent, servoNote.textContent] =
+        shown;
+      return;
+    }
+    // The labels keep what they showed; the box tells what went wrong, one
+    // box for each change that went wrong.
+    boxes.push([shown[0], field]);
+    if (!box.open) nextBox();
+  }
+
+  function nextBox() {
+    const [text, field] = boxes.shift();
+    // Back to where the typing goes on: the field with the focus, which is
+    // the faulting one unless the fault had to wait for the core.
+    returnTo = fields.includes(document.activeElement) ? document.activeElement : field;
+    boxText.textContent = text;
     box.showModal();
+  }
+
+  box.addEventListener("close", () => {
+    if (boxes.length > 0) {
+      nextBox();
+      return;
+    }
+    returnTo?.focus();
+    returnTo = null;
+  });
+
+  // A press on the box anywhere but on OK, its backdrop included, leaves the
+  // focus on OK, so that Enter and Space still answer it.
+  box.addEventListener("mousedown", (event) => {
+    if (!event.target.closest("button")) event.preventDefault();
+  });
+
+  // The address carries the fields' texts (kestrova.html?TVm=25&TTF=200…),
+  // so that a reload, a bookmark or a shortcut on a phone's home screen
+  // keeps a model's setup. Nothing is kept anywhere else.
+  const cut = (text) => Array.from(text).slice(0, kLinkTextLength).join("");
+  let addressDue = 0;
+  let addressTimer = 0;
+  function writeAddress() {
+    addressDue = performance.now() + kAddressInterval;
+    const params = new URLSearchParams();
+    for (const field of fields) params.set(field.id, cut(field.value));
+    const url = new URL(location.href);
+    url.search = params.toString();
+    history.replaceState(history.state, "", url);
+  }
+  function keepInAddress() {
+    if (addressTimer) return; // a write is due, and takes the latest texts
+    const wait = addressDue - performance.now();
+    if (wait <= 0) {
+      writeAddress();
+      return;
+    }
+    addressTimer = setTimeout(() => {
+      addressTimer = 0;
+      writeAddress();
+    }, wait);
+  }
+
+  // Opened with a link, the page starts with its texts, taken as they are
+  // and only ever as a field's text; unknown names are no field's. One run
+  // sets them all, as does any text the browser put in a field before this
+  // script ran.
+  function openLink() {
+    const params = new URLSearchParams(location.search);
+    const change = [];
+    for (const field of fields) {
+      const text = params.get(field.id);
+      if (text !== null) field.value = cut(text);
+      if (text !== null || field.value !== field.defaultValue) change.push([field, field.value]);
+    }
+    if (change.length > 0) rechnen(change);
   }
 
   // A pasted or dropped text keeps its first line, as in a single-line field
@@ -71,13 +162,30 @@
     field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste", data: line }));
   }
 
-  box.addEventListener("close", () => {
-    if (faulted) faulted.focus();
-    faulted = null;
-  });
+  // On a phone the results stay on screen in a bar at the bottom; the field
+  // being typed in, with its help, stays in sight above it, also when the
+  // keyboard opens and leaves half the screen.
+  function keepInSight() {
+    const field = document.activeElement;
+    if (!fields.includes(field) || getComputedStyle(bar).position !== "sticky") return;
+    const bottom = bar.getBoundingClientRect().top;
+    const line = field.closest(".entry").getBoundingClientRect();
+    const own = field.getBoundingClientRect();
+    // All of the line if it fits, else the field itself.
+    const [top, end] = line.height <= bottom ? [line.top, line.bottom] : [own.top, own.bottom];
+    if (end > bottom) scrollBy(0, end - bottom);
+    else if (top < 0) scrollBy(0, top);
+  }
+  const inSightSoon = () => requestAnimationFrame(keepInSight);
+  addEventListener("resize", inSightSoon);
+  window.visualViewport?.addEventListener("resize", inSightSoon);
 
   for (const field of fields) {
-    field.addEventListener("input", () => rechnen(field));
+    field.addEventListener("input", () => {
+      rechnen([[field, field.value]]);
+      keepInAddress();
+    });
+    field.addEventListener("focus", inSightSoon);
     field.addEventListener("paste", (event) =>
       insertFirstLine(event, field, event.clipboardData?.getData("text/plain") ?? ""),
     );
@@ -86,19 +194,40 @@
     });
   }
 
+  // A tap on a field's name or marker enters the field with its text
+  // selected, as the keyboard does, so that typing replaces it. The field
+  // that had the focus keeps it until then: its help, closing under the
+  // thumb, would move the name away before the tap is over.
+  for (const label of document.querySelectorAll("label.name, label.marker")) {
+    label.addEventListener("mousedown", (event) => event.preventDefault());
+    label.addEventListener("click", (event) => {
+      event.preventDefault();
+      label.control.focus();
+      label.control.select();
+    });
+  }
+
+  openLink();
+
   // The field the window starts in, its text selected, so that typing
   // replaces it.
   const start = document.querySelector("input[autofocus]");
   start.focus();
   start.select();
 
-  // The core loads while the page shows its stored results; the fields take
-  // input once it is there.
+  // The core loads while the page shows its stored results and takes input;
+  // what was typed meanwhile runs as soon as it is there. If that takes a
+  // while, a line says so.
+  const slow = setTimeout(() => {
+    loading.hidden = false;
+  }, 300);
   function ready() {
     KestrovaCore().then((loaded) => {
       core = loaded;
       boxCaption.textContent = pageTitle();
-      for (const field of fields) field.readOnly = false;
+      for (const change of waiting.splice(0)) rechnen(change);
+      clearTimeout(slow);
+      loading.hidden = true;
       performance.mark("kestrova-ready");
     });
   }

@@ -9,8 +9,9 @@
 //   page_generator --rows OUT.json PAGE
 // Each KEY=VALUE fills @KEY@ as well: the build names the page's files
 // (PAGE, CORE) there. With --floor it writes the benchmark's floor: the same
-// page without the core, ready as soon as its markup is. With --rows it writes the window's description as
-// JSON, for the page's tests to read instead of copying it.
+// page without the core, ready as soon as its markup is. With --rows it
+// writes the window's description as JSON, for the page's tests to read
+// instead of copying it.
 
 #include <fstream>
 #include <iostream>
@@ -123,33 +124,87 @@ std::string Label(const ControlRow& row, const ResultTips& tips) {
   return "<span " + attributes + ">" + Escape(row.text) + "</span>";
 }
 
-std::string Edit(const ControlRow& row, const FieldRow& field, int index) {
+// A field's number, which its marker on the diagram and its line in a
+// phone's list both show: its place in tab order, counted from 1.
+std::string FieldNumber(int index) { return Number(index + 1); }
+
+// Where a field sits in the diagram, marked with its number: on a phone the
+// fields leave the diagram for a list, and the markers tie the two together.
+// A tap on one enters its field.
+std::string Marker(const ControlRow& row, int index) {
+  return "<label class=\"marker\" for=\"" + std::string(row.name) + "\" style=\"" + Place(row, true) +
+         "\" aria-hidden=\"true\">" + FieldNumber(index) + "</label>";
+}
+
+// A field with what a phone's list shows beside it (its number, name and
+// unit, a tap on which enters the field) and its help, shown while it has
+// the focus on every layout, since a touch screen shows no tooltip.
+std::string Entry(const ControlRow& row, const FieldRow& field, int index) {
   const std::string name = row.name;
   // A full keyboard on a phone: it offers ".", which a German decimal keypad
   // does not (its "," ends the number).
-  return "<input id=\"" + name + "\" data-field=\"" + Number(index) + "\" class=\"" + Classes(row) +
-         " edit\" style=\"" + Place(row, true) + "\" type=\"text\" inputmode=\"text\" value=\"" +
-         Escape(row.text) + "\" aria-label=\"" + Escape(field.accessibleName) + "\" aria-describedby=\"" +
-         name + "-unit\" title=\"" + Escape(FieldToolTip(field)) +
+  return "<div class=\"entry\">\n<label class=\"name\" for=\"" + name +
+         "\"><span class=\"number\" aria-hidden=\"true\">" + FieldNumber(index) +
+         "</span><span class=\"quantity\">" + Escape(field.accessibleName) + "</span><span id=\"" + name +
+         "-unit\" class=\"unit\" hidden>" + Escape(field.description) + "</span></label>\n<input id=\"" +
+         name + "\" data-field=\"" + Number(index) + "\" class=\"" + Classes(row) + " edit\" style=\"" +
+         Place(row, true) + "\" type=\"text\" inputmode=\"text\" value=\"" + Escape(row.text) +
+         "\" aria-label=\"" + Escape(field.accessibleName) + "\" aria-describedby=\"" + name +
+         "-unit\" title=\"" + Escape(FieldToolTip(field)) +
          "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
          " enterkeyhint=\"next\"" +
-         (&field == &StartField() ? " autofocus" : "") + " readonly>\n<span id=\"" + name +
-         "-unit\" hidden>" + Escape(field.description) + "</span>";
+         (&field == &StartField() ? " autofocus" : "") + ">\n<span class=\"help\">" +
+         Escape(FieldToolTip(field)) + "</span>\n</div>";
 }
 
-// The controls: the picture and the labels in the table's order, which is
-// their stacking order, then the fields, above them all, in tab order.
+// While the core loads, after a moment, this says so; the fields take input
+// meanwhile.
+constexpr const char* kLoading = "Rechenkern wird geladen …";
+
+// A result with its caption and, for a screen without tooltips, its note.
+std::string Result(ControlRole role, const ResultTips& tips, const ResultTips& notes) {
+  const ControlRow& row = ResultControl(role);
+  const ControlRow* caption = CaptionOf(row.name);
+  const std::string& note = role == ControlRole::HingeResult ? notes.hinge : notes.servo;
+  return "<div class=\"result\">\n" + (caption != nullptr ? Label(*caption, tips) + "\n" : "") +
+         Label(row, tips) + "\n<span class=\"note\" data-note=\"" + ResultName(role) +
+         "\" aria-hidden=\"true\">" + Escape(note) + "</span>\n</div>\n";
+}
+
+// The controls in three groups, which a phone lays out apart and the
+// desktop layout ignores: the drawing (the picture, its labels in the
+// table's order, which is their stacking order, and the fields' markers),
+// the results (the labels under the picture), and the fields, above them
+// all, in tab order.
 std::string Controls() {
   const ResultTips tips = StoredResultToolTips();
+  const ResultTips notes = StoredResultNotes();
 
-  std::string out;
+  std::string out = "<div class=\"drawing\">\n";
   for (const ControlRow& row : ControlTable()) {
     if (row.kind == ControlKind::Picture) out += Picture(row) + "\n";
-    if (row.kind == ControlKind::Label) out += Label(row, tips) + "\n";
+    if (row.kind == ControlKind::Label && !InResults(row)) out += Label(row, tips) + "\n";
   }
   int index = 0;
-  for (const FieldRow& field : FieldTable()) out += Edit(*FindControl(field.name), field, index++) + "\n";
-  return out;
+  for (const FieldRow& field : FieldTable()) out += Marker(*FindControl(field.name), index++) + "\n";
+
+  out += "</div>\n<div class=\"results\">\n<p id=\"loading\" class=\"loading\" hidden>" + Escape(kLoading) +
+         "</p>\n";
+  // The heading over the results, which neither is a result nor names one;
+  // then each result with its caption.
+  for (const ControlRow& row : ControlTable()) {
+    if (InResults(row) && row.role == ControlRole::None && row.captionOf == nullptr) {
+      out += Label(row, tips) + "\n";
+    }
+  }
+  for (const ControlRole role : {ControlRole::HingeResult, ControlRole::ServoResult}) {
+    out += Result(role, tips, notes);
+  }
+
+  out += "</div>\n<div class=\"fields\">\n";
+  index = 0;
+  for (const FieldRow& field : FieldTable()) out += Entry(*FindControl(field.name), field, index++) + "\n";
+  return out + "</div>\n";
 }
 
 std::string Fonts() {
@@ -212,30 +267,37 @@ std::string Json(std::string_view text) {
 }
 
 // The window's description as the page's tests read it: the page's file
-// name, the caption, the
-// fields in tab order with what a screen reader and a tooltip say of each
-// and their stored texts, the result labels with their captions and stored
-// texts and tooltips, and the examples of the first-line rule.
+// name, the caption, the line shown while the core loads, the fields in tab
+// order with what a screen reader and a tooltip say of each, their stored
+// texts and their places in the window, the result labels with their
+// captions, stored texts, tooltips and notes, and the examples of the
+// first-line rule.
 std::string Rows(std::string_view page) {
-  std::string out =
-      "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) + ",\n  \"fields\": [";
+  std::string out = "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) +
+                    ",\n  \"loading\": " + Json(kLoading) + ",\n  \"fields\": [";
   const char* comma = "\n";
   for (const FieldRow& field : FieldTable()) {
+    const ControlRow& row = *FindControl(field.name);
+    const Rect& g = row.geometry;
     out += comma;
     out += "    {\"id\": " + Json(field.name) + ", \"name\": " + Json(field.accessibleName) +
-           ", \"unit\": " + Json(field.description) + ", \"text\": " + Json(FindControl(field.name)->text) +
-           ", \"toolTip\": " + Json(FieldToolTip(field)) + "}";
+           ", \"unit\": " + Json(field.description) + ", \"text\": " + Json(row.text) +
+           ", \"toolTip\": " + Json(FieldToolTip(field)) + ", \"place\": [" + Number(g.left) + ", " +
+           Number(g.top) + ", " + Number(g.width) + ", " + Number(g.height) + "]}";
     comma = ",\n";
   }
   out += "\n  ],\n  \"results\": {";
   const ResultTips tips = StoredResultToolTips();
+  const ResultTips notes = StoredResultNotes();
   comma = "\n";
   for (const ControlRole role : {ControlRole::HingeResult, ControlRole::ServoResult}) {
     const ControlRow& row = ResultControl(role);
+    const bool hinge = role == ControlRole::HingeResult;
     out += comma;
     out += "    " + Json(ResultName(role)) + ": {\"id\": " + Json(row.name) +
            ", \"caption\": " + Json(CaptionOf(row.name)->text) + ", \"text\": " + Json(row.text) +
-           ", \"toolTip\": " + Json(role == ControlRole::HingeResult ? tips.hinge : tips.servo) + "}";
+           ", \"toolTip\": " + Json(hinge ? tips.hinge : tips.servo) +
+           ", \"note\": " + Json(hinge ? notes.hinge : notes.servo) + "}";
     comma = ",\n";
   }
   out += "\n  },\n  \"firstLineExamples\": [";

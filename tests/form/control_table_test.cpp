@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "form/result_tips.h"
 #include "form/version.h"
@@ -69,6 +70,19 @@ TEST(ControlTable, FieldsFillTheInputTextsInReadingOrder) {
   EXPECT_STREQ(StartField().name, "TVm");
 }
 
+TEST(ControlTable, TheResultsAreTheLabelsUnderThePicture) {
+  std::set<std::string> results;
+  for (const ControlRow& row : ControlTable()) {
+    if (InResults(row)) results.insert(row.name);
+  }
+  // Both results, their captions and the heading over them; nothing of the
+  // drawing, no field.
+  EXPECT_EQ(results, (std::set<std::string>{"Label6", "Label1", "Lab_MR", "Label2", "Lab_SR"}));
+  for (const ControlRole role : {ControlRole::HingeResult, ControlRole::ServoResult}) {
+    EXPECT_TRUE(InResults(ResultControl(role)));
+  }
+}
+
 TEST(Window, CaptionIsTheProductAndItsVersion) {
   EXPECT_EQ(WindowCaption(), std::string(kProductName) + " V" + kVersion);
   EXPECT_STREQ(kProductName, "Kestrova");
@@ -86,6 +100,23 @@ TEST(ResultToolTips, GiveServoUnitsOrWhyTheInputsAreWrong) {
   const ResultTips wide = ResultToolTips(model.compute({39, 170, 200, 450, 12, 0.5, 7.5, 16}));
   EXPECT_EQ(wide.hinge, "Die Rudertiefe ist größer als die Profiltiefe.");
   EXPECT_EQ(wide.servo, wide.hinge);
+}
+
+TEST(ResultNotes, AreTheToolTipsLastLines) {
+  HingeModel model;
+  for (const double chord : {40.0, 200.0}) {
+    SCOPED_TRACE(chord);
+    const HingeResult values = model.compute({39, 170, chord, 450, 12, 0.5, 7.5, 16});
+    const ResultTips tips = ResultToolTips(values);
+    const ResultTips notes = ResultNotes(values);
+    for (const auto& [tip, note] : {std::pair{tips.hinge, notes.hinge}, std::pair{tips.servo, notes.servo}}) {
+      EXPECT_EQ(tip.substr(tip.rfind('\n') + 1), note);
+      EXPECT_EQ(note.find('\n'), std::string::npos);
+    }
+  }
+  const ResultTips stored = StoredResultNotes();
+  EXPECT_EQ(stored.hinge, "1.18 kg·cm, 16.34 oz·in");
+  EXPECT_EQ(stored.servo, "0.55 kg·cm, 7.66 oz·in");
 }
 
 }  // namespace

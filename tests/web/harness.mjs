@@ -32,18 +32,85 @@ export function launchProfile(folder) {
 
 export const pageUrl = `file://${site}/${form.page}`;
 
-// Opens the page and waits until its core is loaded and the fields are live.
-export async function openPage(context, url = pageUrl) {
+// The results the window starts with, and the texts of its error boxes.
+export const storedResults = [form.results.hinge.text, form.results.servo.text];
+export const boxTexts = {
+  zeroDivide: "Gleitkommadivision durch Null.",
+  invalidOp: "Ungültige Gleitkommaoperation.",
+  overflow: "Gleitkommaüberlauf.",
+};
+
+// Opens the page and waits until its core is loaded and the fields' changes
+// run; or, with { early: true }, only until its markup and script are there.
+// The page's errors and warnings are collected in page.problems.
+export async function openPage(context, url = pageUrl, { early = false } = {}) {
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") problems.push(`console: ${message.text()}`);
   });
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
   page.problems = problems;
+  await page.goto(url, { waitUntil: early ? "domcontentloaded" : "load" });
+  if (!early) await coreReady(page);
   return page;
+}
+
+// Waits until the core is loaded and the fields' changes run.
+export function coreReady(page) {
+  return page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+}
+
+// What a person sees of the window and does with it, on any layout.
+export const hingeOf = (page) => page.getByRole("status", { name: form.results.hinge.caption });
+export const servoOf = (page) => page.getByRole("status", { name: form.results.servo.caption });
+export const resultsOf = async (page) => [await hingeOf(page).textContent(), await servoOf(page).textContent()];
+export const boxOf = (page) => page.getByRole("alertdialog");
+
+// As a person types over a field: the whole text selected, then the keys;
+// an empty text is the selection deleted.
+export async function typeOver(page, id, text) {
+  await page.locator(`#${id}`).focus();
+  await page.keyboard.press("Control+A");
+  if (text === "") await page.keyboard.press("Delete");
+  else await page.keyboard.type(text);
+}
+
+// Reads the open box's text and presses its OK.
+export async function answerBox(page) {
+  const text = await boxOf(page).locator("p").textContent();
+  await boxOf(page).getByRole("button", { name: "OK" }).click();
+  await boxOf(page).waitFor({ state: "hidden" });
+  return text;
+}
+
+// From the first script of every page in the context on, counts the
+// changes of fields (one input event each) and the core's runs, so that a
+// test can hold the two against each other.
+export async function watchRuns(context) {
+  await context.addInitScript(() => {
+    window.changes = 0;
+    window.runs = 0;
+    document.addEventListener("input", () => window.changes++, true);
+    let factory;
+    Object.defineProperty(window, "KestrovaCore", {
+      configurable: true,
+      set: (made) => (factory = made),
+      get: () =>
+        factory &&
+        ((...args) =>
+          factory(...args).then((core) => {
+            // The core binds its functions on their first call, replacing
+            // them: the count stays in front of whatever it puts there.
+            let change = core._kestrova_change;
+            Object.defineProperty(core, "_kestrova_change", {
+              get: () => (...texts) => (window.runs++, change(...texts)),
+              set: (bound) => (change = bound),
+            });
+            return core;
+          })),
+    });
+  });
 }
 
 // A static web host for the site (or another folder).

@@ -2,25 +2,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Kestrova's page in real headless Chromium: what a person sees, types and
-// hears, on a desktop and on a phone, from disk and from a web host, online
-// and offline.
+// hears on a desktop, from disk and from a web host, online and offline.
+// (On a phone: phone.test.mjs; opened with a link or before its core is
+// there: start.test.mjs.)
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { cp, mkdtemp, rename, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { form, launch, launchProfile, openPage, serve, site } from "./harness.mjs";
+import {
+  answerBox,
+  boxOf,
+  boxTexts,
+  coreReady,
+  form,
+  hingeOf,
+  launch,
+  launchProfile,
+  openPage,
+  resultsOf,
+  serve,
+  servoOf,
+  site,
+  storedResults,
+  typeOver,
+} from "./harness.mjs";
 
 const kCaption = form.caption;
-const kZeroDivide = "Gleitkommadivision durch Null.";
-const kInvalidOp = "Ungültige Gleitkommaoperation.";
-const kOverflow = "Gleitkommaüberlauf.";
+const { zeroDivide: kZeroDivide, invalidOp: kInvalidOp, overflow: kOverflow } = boxTexts;
 const kInputError = "Eingabefehler";
 
 // The fields in tab order, with their names and units as a screen reader
 // hears them and their stored texts, as the window's description has them.
 const kFields = form.fields.map((f) => [f.id, f.name, f.unit, f.text]);
-const kStored = [form.results.hinge.text, form.results.servo.text];
+const kStored = storedResults;
 
 let browser;
 let context;
@@ -43,19 +58,10 @@ async function fresh(options = {}) {
 }
 
 const field = (id) => page.locator(`#${id}`);
-const hinge = () => page.getByRole("status", { name: form.results.hinge.caption });
-const servo = () => page.getByRole("status", { name: form.results.servo.caption });
-const results = async () => [await hinge().textContent(), await servo().textContent()];
-const box = () => page.getByRole("alertdialog");
-
-// As a person types over a field: the whole text selected, then the keys;
-// an empty text is the selection deleted.
-async function typeOver(id, text) {
-  await field(id).focus();
-  await page.keyboard.press("Control+A");
-  if (text === "") await page.keyboard.press("Delete");
-  else await page.keyboard.type(text);
-}
+const hinge = () => hingeOf(page);
+const servo = () => servoOf(page);
+const results = () => resultsOf(page);
+const box = () => boxOf(page);
 
 // Counts the runs from now on: each change of a field is one input event,
 // one run.
@@ -65,13 +71,6 @@ async function countRuns() {
     window.runs = 0;
   });
   return () => page.evaluate(() => window.runs);
-}
-
-async function answerBox() {
-  const text = await box().locator("p").textContent();
-  await box().getByRole("button", { name: "OK" }).click();
-  await box().waitFor({ state: "hidden" });
-  return text;
 }
 
 describe("the page from disk", () => {
@@ -137,7 +136,7 @@ describe("the page from disk", () => {
 
   test("a decimal comma ends the number: 0,5 reads as 0", async () => {
     await fresh();
-    await typeOver("TCa", "0,5");
+    await typeOver(page, "TCa", "0,5");
     assert.deepEqual(await results(), ["  8.6 Ncm", "  4.0 Ncm"]);
     assert.equal(await field("TCa").inputValue(), "0,5"); // never corrected
   });
@@ -155,7 +154,7 @@ describe("the page from disk", () => {
       await fresh();
       const seen = [];
       for (const [id, text] of edits) {
-        await typeOver(id, text);
+        await typeOver(page, id, text);
         assert.equal(await field(id).inputValue(), text); // kept as typed
         if (!(await box().isVisible())) continue;
         assert.equal(await page.evaluate(() => document.getElementById("fault").matches(":modal")), true);
@@ -168,7 +167,7 @@ describe("the page from disk", () => {
         await page.keyboard.type("9");
         assert.equal(await field("TVm").inputValue(), id === "TVm" ? text : "39");
         assert.deepEqual(await results(), before);
-        seen.push(await answerBox());
+        seen.push(await answerBox(page));
         assert.equal(await page.evaluate(() => document.activeElement.id), id); // back to the field
       }
       assert.deepEqual(seen, messages);
@@ -180,7 +179,7 @@ describe("the page from disk", () => {
   test("a long result grows its label to the right", async () => {
     await fresh();
     const before = await hinge().boundingBox();
-    await typeOver("TVm", "1000000");
+    await typeOver(page, "TVm", "1000000");
     assert.deepEqual(await results(), ["7588327374.3 Nc", "3557028456.7 Nc"]);
     const grown = await hinge().boundingBox();
     assert.equal(grown.x, before.x);
@@ -204,9 +203,9 @@ describe("the page from disk", () => {
     // The examples the desktop window's tests paste too; each gives the
     // results of its kept text typed.
     for (const [text, kept] of form.firstLineExamples) {
-      await typeOver("TSH", kept);
+      await typeOver(page, "TSH", kept);
       const typed = await results();
-      await typeOver("TSH", "10");
+      await typeOver(page, "TSH", "10");
       let runs = await countRuns();
       await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
       await field("TSH").focus();
@@ -216,7 +215,7 @@ describe("the page from disk", () => {
       assert.equal(await runs(), 1);
       assert.deepEqual(await results(), typed);
 
-      await typeOver("TSH", "");
+      await typeOver(page, "TSH", "");
       runs = await countRuns();
       await page.evaluate((dragged) => (window.dragged = dragged), text);
       await page.locator("#source").dragTo(field("TSH"));
@@ -233,7 +232,7 @@ describe("the page from disk", () => {
     await field("TBK").focus();
     await page.keyboard.press("Control+A");
     await page.keyboard.press("Control+V");
-    assert.equal(await answerBox(), kOverflow);
+    assert.equal(await answerBox(page), kOverflow);
     assert.equal((await field("TBK").inputValue()).length, 1 << 20);
     assert.deepEqual(await results(), kStored);
   });
@@ -247,15 +246,48 @@ describe("the page from disk", () => {
         const before = await results();
         await field(id).fill(text);
         if (await box().isVisible()) {
-          await answerBox();
+          await answerBox(page);
           assert.deepEqual(await results(), before);
         }
       }
       await field(id).fill(kFields.find((f) => f[0] === id)[3]);
-      if (await box().isVisible()) await answerBox();
+      if (await box().isVisible()) await answerBox(page);
     }
     assert.deepEqual(page.problems, []);
   });
+
+  test("shows what to type in the field that has the focus, in a strip under the window", async () => {
+    await fresh();
+    const window = await page.locator("#Kestrova").boundingBox();
+    for (const [i, shown] of form.fields.entries()) {
+      if (i > 0) await page.keyboard.press("Tab");
+      for (const f of form.fields) {
+        const help = page.getByText(f.toolTip, { exact: true });
+        assert.equal(await help.isVisible(), f === shown, `${f.id}'s help while ${shown.id} has the focus`);
+      }
+      const help = page.getByText(shown.toolTip, { exact: true });
+      assert.equal(await help.innerText(), shown.toolTip);
+      const strip = await help.boundingBox();
+      assert.ok(strip.y >= window.y + window.height - 1 && strip.y + strip.height <= 640, `${shown.id}'s help`);
+    }
+    // The phone's list and its notes under the results are not there.
+    for (const text of [...form.fields.map((f) => f.name), form.results.hinge.note, form.results.servo.note]) {
+      assert.equal(await page.getByText(text, { exact: true }).isVisible(), false, text);
+    }
+  });
+
+  for (const key of ["Enter", "Space"]) {
+    test(`after a click on the box's backdrop, ${key} still presses OK`, async () => {
+      await fresh();
+      await typeOver(page, "TTF", "");
+      await page.mouse.click(5, 5); // beside the box
+      assert.equal(await box().isVisible(), true);
+      await page.keyboard.press(key);
+      await box().waitFor({ state: "hidden" });
+      assert.equal(await page.evaluate(() => document.activeElement.id), "TTF");
+      assert.deepEqual(await results(), kStored);
+    });
+  }
 
   test("the box's caption is the title of the page's file", async () => {
     const copy = await mkdtemp(join(tmpdir(), "kestrova-"));
@@ -263,38 +295,11 @@ describe("the page from disk", () => {
       await cp(site, copy, { recursive: true });
       await rename(join(copy, "kestrova.html"), join(copy, "MEIN.Rechner.html"));
       await fresh({ url: `file://${copy}/MEIN.Rechner.html` });
-      await typeOver("TTF", "");
+      await typeOver(page, "TTF", "");
       assert.equal(await page.locator("#fault-caption").textContent(), "Mein");
     } finally {
       await rm(copy, { recursive: true });
     }
-  });
-});
-
-describe("the page on a phone", () => {
-  test("keeps the layout at a phone's width, every field on its element and usable", async () => {
-    await fresh({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    const layout = await page.evaluate(() => ({
-      width: innerWidth,
-      scrollWidth: document.documentElement.scrollWidth,
-      window: document.getElementById("Kestrova").getBoundingClientRect().toJSON(),
-    }));
-    assert.ok(layout.scrollWidth <= layout.width, "no sideways scrolling");
-    const scale = layout.window.width / 403;
-    assert.ok(scale > 0.85 && scale <= 1, `scale ${scale}`);
-    for (const [id, , , text] of kFields) {
-      const place = await field(id).evaluate((e) => [e.getBoundingClientRect().toJSON(), getComputedStyle(e).getPropertyValue("--l"), getComputedStyle(e).getPropertyValue("--t")]);
-      const [rect, left, top] = place;
-      assert.ok(Math.abs(rect.x - layout.window.x - Number(left) * scale) < 1, `${id} left`);
-      assert.ok(Math.abs(rect.y - layout.window.y - Number(top) * scale) < 1, `${id} top`);
-      assert.ok(rect.right <= layout.width && rect.bottom <= 740, `${id} on screen`);
-      await field(id).tap();
-      assert.equal(await page.evaluate(() => document.activeElement.id), id);
-      await field(id).fill(text);
-    }
-    await field("TTK").tap();
-    await field("TTK").fill("85");
-    assert.deepEqual(await results(), [" 43.8 Ncm", " 20.5 Ncm"]);
   });
 });
 
@@ -331,13 +336,17 @@ describe("the page from a web host", () => {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await context.setOffline(true);
     await page.reload();
-    await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
-    await typeOver("TTK", "85");
+    await coreReady(page);
+    await typeOver(page, "TTK", "85");
     assert.deepEqual(await results(), [" 43.8 Ncm", " 20.5 Ncm"]);
-    await typeOver("TTF", "");
-    assert.equal(await answerBox(), kZeroDivide);
+    await typeOver(page, "TTF", "");
+    assert.equal(await answerBox(page), kZeroDivide);
+    await page.goto(`${host.url}/kestrova.html?TTK=85`); // a link keeps its setup offline too
+    await coreReady(page);
+    assert.equal(await field("TTK").inputValue(), "85");
+    assert.deepEqual(await results(), [" 43.8 Ncm", " 20.5 Ncm"]);
     await page.goto(`${host.url}/`); // the address of the folder leads to the page
-    await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+    await coreReady(page);
     assert.equal(await page.title(), kCaption);
     await context.setOffline(false);
   });

@@ -1,20 +1,43 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Pictures of the page as a person sees it: on a desktop and on a phone.
+// Pictures of the page as a person sees it: on a desktop and on phones,
+// upright, on its side, and typing with the keyboard open.
 //   node tests/web/screenshot.mjs OUTPUT-DIR
 import { join } from "node:path";
-import { launch, openPage } from "./harness.mjs";
+import { form, launch, openPage } from "./harness.mjs";
 
 const out = process.argv[2] ?? ".";
-const browser = await launch();
+// The README's phone and the keyboard at device scale 2; the others at 1,
+// which keeps the repository small.
+const phone = (width, height, deviceScaleFactor = 1) => ({
+  viewport: { width, height },
+  deviceScaleFactor,
+  isMobile: true,
+  hasTouch: true,
+});
+// Typing in the last field, with the keyboard over the lower half of a
+// 320×568 screen.
+async function typingWithKeyboard(page) {
+  await page.getByText(form.fields.at(-1).name, { exact: true }).tap();
+  await page.keyboard.type("18");
+  await page.setViewportSize({ width: 320, height: 284 });
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
 const screens = [
-  ["page.png", { viewport: { width: 820, height: 520 } }],
-  ["page-phone.png", { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ["page.png", { viewport: { width: 820, height: 580 } }],
+  ["page-phone.png", phone(390, 844, 2)],
+  ["page-phone-320.png", phone(320, 568)],
+  ["page-phone-412.png", phone(412, 915)],
+  ["page-phone-landscape.png", phone(915, 412)],
+  ["page-phone-keyboard.png", phone(320, 568, 2), typingWithKeyboard],
 ];
-for (const [file, options] of screens) {
+
+const browser = await launch();
+for (const [file, options, act] of screens) {
   const context = await browser.newContext(options);
   const page = await openPage(context);
+  await act?.(page);
   await page.screenshot({ path: join(out, file) });
   console.log(join(out, file));
   await context.close();

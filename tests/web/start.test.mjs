@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How the page starts: with the setup a link carries, and with what is
+// typed before its core is there.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { setTimeout as delay } from "node:timers/promises";
+import {
+  answerBox,
+  boxOf,
+  boxTexts,
+  coreReady,
+  form,
+  launch,
+  openPage,
+  pageUrl,
+  resultsOf,
+  serve,
+  storedResults,
+  typeOver,
+  watchRuns,
+} from "./harness.mjs";
+
+const { zeroDivide: kZeroDivide, overflow: kOverflow } = boxTexts;
+const kStored = storedResults;
+const kStoredTexts = Object.fromEntries(form.fields.map((f) => [f.id, f.text]));
+
+let browser;
+let context;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+async function freshContext(options = {}) {
+  if (context) await context.close();
+  context = await browser.newContext(options);
+  context.setDefaultTimeout(5000);
+  await watchRuns(context);
+  return context;
+}
+
+const texts = (page) =>
+  page.evaluate(() => Object.fromEntries([...document.querySelectorAll("input[data-field]")].map((e) => [e.id, e.value])));
+const counts = (page) => page.evaluate(() => ({ changes: window.changes, runs: window.runs }));
+
+// Types the edits, each over a field's whole text, answering each box as it
+// comes; returns the boxes' texts and then the results.
+async function typeEdits(page, edits) {
+  const boxes = [];
+  for (const [id, text] of edits) {
+    await typeOver(page, id, text);
+    if (await boxOf(page).isVisible()) boxes.push(await answerBox(page));
+  }
+  return { boxes, results: await resultsOf(page) };
+}
+
+describe("a link", () => {
+  // Each link against the same texts typed into a page opened without one:
+  // the same results; its box, if any, once.
+  const links = [
+    ["two texts, and names that are no field's", "?TVm=25&TTF=200&tvm=99&Kestrova=1", { TVm: "25", TTF: "200" }, []],
+    ["two texts that each fault", "?TTF=&TRH=", { TTF: "", TRH: "" }, [kZeroDivide]],
+  ];
+  for (const [what, query, set, boxes] of links) {
+    test(`with ${what} opens with them and runs once`, async () => {
+      const typed = await typeEdits(await openPage(await freshContext()), Object.entries(set));
+      const page = await openPage(await freshContext(), pageUrl + query);
+      assert.deepEqual(await texts(page), { ...kStoredTexts, ...set });
+      const shown = [];
+      while (await boxOf(page).isVisible()) shown.push(await answerBox(page));
+      assert.deepEqual(shown, boxes);
+      assert.deepEqual(await resultsOf(page), boxes.length > 0 ? kStored : typed.results);
+      assert.deepEqual(await counts(page), { changes: 0, runs: 1 });
+      assert.deepEqual(page.problems, []);
+    });
+  }
+
+  test("follows every change in the page's address, which a reload opens again; nothing else is kept", async () => {
+    const page = await openPage(await freshContext());
+    const entries = await page.evaluate(() => history.length);
+    await typeEdits(page, [["TVm", "25"], ["TCa", "0,5"], ["TSH", "7.5 "]]);
+    const typed = await texts(page);
+    await page.waitForFunction(() => new URLSearchParams(location.search).get("TSH") === "7.5 ");
+    const address = await page.evaluate(() => [...new URLSearchParams(location.search)]);
+    assert.deepEqual(address, Object.entries(typed));
+    assert.equal(await page.evaluate(() => history.length), entries);
+    const results = await resultsOf(page);
+    await page.reload();
+    await coreReady(page);
+    assert.deepEqual(await texts(page), typed);
+    assert.deepEqual(await resultsOf(page), results);
+    const kept = await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]);
+    assert.deepEqual(kept, ["", 0, 0]);
+  });
+
+  test("takes its texts only as texts, and at most 1,000 characters of each", async () => {
+    const markup = '<img src="x" onerror="window.hacked = true">';
+    const long = "4".repeat(100000);
+    const query = `?TVm=${encodeURIComponent(markup)}&TTK=${encodeURIComponent("<b>40</b>")}&TBK=${long}`;
+    const page = await openPage(await freshContext(), pageUrl + query);
+    assert.equal(await answerBox(page), kOverflow); // a thousand 4s read as 4e999
+    assert.deepEqual(await texts(page), { ...kStoredTexts, TVm: markup, TTK: "<b>40</b>", TBK: long.slice(0, 1000) });
+    assert.deepEqual(await page.evaluate(() => [document.images.length, window.hacked]), [1, undefined]);
+    assert.deepEqual(page.problems, []);
+  });
+});
+
+describe("before the core is there", () => {
+  let host;
+  before(async () => {
+    host = await serve();
+  });
+  after(async () => {
+    await host.close();
+  });
+
+  test("every key typed takes effect once it is, one run each, as if it had been there", async () => {
+    const query = "?TVm=25";
+    const edits = [["TTF", ""], ["TTF", "200"], ["TCa", "0,5"]];
+    const reference = await openPage(await freshContext(), pageUrl + query);
+    const typed = { ...(await typeEdits(reference, edits)), texts: await texts(reference) };
+
+    // The core's script comes a second and a half late (on this first
+    // visit no service worker has kept it yet).
+    await freshContext();
+    await context.route("**/*-core.js", async (route) => {
+      await delay(1500);
+      await route.continue();
+    });
+    const page = await openPage(context, `${host.url}/${form.page}${query}`, { early: true });
+    for (const [id, text] of edits) await typeOver(page, id, text);
+    assert.equal(await page.evaluate(() => performance.getEntriesByName("kestrova-ready").length), 0, "typed too late");
+    const loading = page.getByText(form.loading, { exact: true });
+    await loading.waitFor({ state: "visible" });
+    assert.deepEqual(await resultsOf(page), kStored);
+
+    await coreReady(page);
+    const boxes = [];
+    while (await boxOf(page).isVisible()) boxes.push(await answerBox(page));
+    assert.deepEqual({ boxes, results: await resultsOf(page), texts: await texts(page) }, typed);
+    const { changes, runs } = await counts(page);
+    assert.equal(runs, changes + 1); // and the link's one
+    assert.equal(await loading.isVisible(), false);
+    assert.deepEqual(page.problems, []);
+  });
+});
