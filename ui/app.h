@@ -5,11 +5,6 @@
 
 namespace kestrova {
 
-// Sets the floating-point environment the calculation is defined in: round
-// to nearest and, on x86, the 64-bit mantissa of the extended format.
-// Faults stay masked: every step checks its own result.
-void PrepareFloatingPoint();
-
 // Names the application after its executable (see AppTitle), ties it to its
 // desktop entry and gives its windows the application icon. Needs the
 // application object.
