@@ -1,0 +1,285 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win/main_window.h"
+
+#include <exception>
+#include <variant>
+
+#include "form/error_box.h"
+#include "form/result_tips.h"
+#include "form/window.h"
+#include "win/control_id.h"
+#include "win/field_edit.h"
+#include "win/resource_ids.h"
+#include "win/scale.h"
+#include "win/show_error.h"
+#include "win/wide_text.h"
+
+namespace kestrova {
+namespace {
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+COLORREF ToColor(Rgb rgb) {
+  return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green), static_cast<BYTE>(rgb.blue));
+}
+
+// A label's own ground: the window's silver, or one of the system's colours.
+int SystemColourOf(ControlGround ground) {
+  return ground == ControlGround::ButtonFace ? COLOR_BTNFACE : COLOR_3DLIGHT;
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(KESTROVA_ICON));
+  windowClass.hIconSm =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KESTROVA_ICON), IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = TKestrova::kClassName;
+  RegisterClassExW(&windowClass);
+}
+
+const ControlRow& PictureRow() {
+  for (const ControlRow& row : ControlTable()) {
+    if (row.kind == ControlKind::Picture) return row;
+  }
+  std::terminate();  // form/ describes one picture
+}
+
+HWND MakeControl(const ControlRow& row, HWND parent, HINSTANCE instance) {
+  const std::wstring text = Wide(row.text);
+  auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
+  switch (row.kind) {
+    case ControlKind::Picture:
+      return nullptr;  // drawn by the window itself, beneath every control
+    case ControlKind::Label:
+      // SS_NOTIFY: a label takes the mouse, so that its tooltip shows.
+      return CreateWindowExW(0, L"STATIC", text.c_str(),
+                             WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, 0, 0, 0, parent,
+                             id, instance, nullptr);
+    case ControlKind::Edit: {
+      HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                  parent, id, instance, nullptr);
+      MakeFieldEdit(edit);
+      return edit;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
+    : instance_(instance),
+      title_(std::move(applicationTitle)),
+      diagram_(instance),
+      silver_(CreateSolidBrush(ToColor(kSilver))) {
+  RegisterWindowClass(instance, WindowProc);
+  CreateWindowExW(0, kClassName, Wide(WindowCaption()).c_str(), kWindowStyle, kWindowLeft, kWindowTop,
+                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+  tips_ = std::make_unique<ToolTips>(window_);
+  CreateControls();
+  Layout(GetDpiForWindow(window_));
+  FitWindow();
+}
+
+TKestrova::~TKestrova() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  DeleteObject(silver_);
+}
+
+void TKestrova::CreateControls() {
+  for (const ControlRow& row : ControlTable()) controls_.push_back(MakeControl(row, window_, instance_));
+  Lab_MR = Control(ResultControl(ControlRole::HingeResult));
+  Lab_SR = Control(ResultControl(ControlRole::ServoResult));
+  // The fields on top, in tab order: the dialog manager tabs through them
+  // in that order. Before each, a hidden label with its quantity: a screen
+  // reader names a field after the label just before it.
+  HWND previous = HWND_TOP;
+  for (const FieldRow& row : FieldTable()) {
+    HWND field = Control(*FindControl(row.name));
+    HWND name = CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0,
+                                0, 0, window_, nullptr, instance_, nullptr);
+    SetWindowPos(name, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(field, name, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    tips_->Set(field, FieldToolTip(row));
+    fields_.push_back({field, row.text});
+    previous = field;
+  }
+  const ResultTips tips = StoredResultToolTips();
+  tips_->Set(Lab_MR, tips.hinge);
+  tips_->Set(Lab_SR, tips.servo);
+  // The first field has the focus when the window opens, with its whole
+  // text selected, so that typing replaces it.
+  focusField_ = fields_.front().edit;
+  SendMessageW(focusField_, EM_SETSEL, 0, -1);
+  // Only now: loading the stored texts is no change by the user.
+  listening_ = true;
+}
+
+HWND TKestrova::Control(const ControlRow& row) const {
+  return controls_[static_cast<std::size_t>(ControlId(row) - kFirstControlId)];
+}
+
+void TKestrova::Layout(UINT dpi) {
+  dpi_ = dpi;
+  auto fonts = std::make_unique<FormFonts>(dpi);
+  for (const ControlRow& row : ControlTable()) {
+    HWND control = Control(row);
+    if (control == nullptr) continue;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Of(row.font)), FALSE);
+    const RECT place = Scaled(row.geometry, dpi);
+    SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  fonts_ = std::move(fonts);  // the fonts before, now unused, go
+  for (const ControlRow& row : ControlTable()) {
+    if (row.kind == ControlKind::Label) SetCaption(Control(row), row.text);
+  }
+  tips_->Scale(dpi);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+// The client area's design size at the window's density, at the window's
+// place in screen pixels.
+void TKestrova::FitWindow() {
+  RECT frame = {0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+  AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, dpi_);
+  SetWindowPos(window_, nullptr, kWindowLeft, kWindowTop, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TKestrova::SetCaption(HWND label, const std::string& text) {
+  const std::wstring wide = Wide(text);
+  SetWindowTextW(label, wide.c_str());
+  HDC dc = GetDC(label);
+  HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(dc, before);
+  ReleaseDC(label, dc);
+  SetWindowPos(label, nullptr, 0, 0, size.cx, Scaled(kTextHeight, dpi_),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TKestrova::Show(int showCommand) {
+  ShowWindow(window_, showCommand);
+  UpdateWindow(window_);
+  SetFocus(focusField_);
+}
+
+InputTexts TKestrova::CurrentTexts() const {
+  InputTexts texts;
+  for (const Field& field : fields_) texts.*field.text = Utf8(WindowText(field.edit));
+  return texts;
+}
+
+void TKestrova::Rechnen() {
+  const Recalculation run = Recalculate(model_, CurrentTexts());
+  if (const auto* fault = std::get_if<ShownFault>(&run)) return ShowError(window_, title_, fault->boxText);
+  Show(std::get<ShownResults>(run));
+}
+
+void TKestrova::Show(const ShownResults& shown) {
+  SetCaption(Lab_MR, shown.hinge);
+  SetCaption(Lab_SR, shown.servo);
+  tips_->Set(Lab_MR, shown.tips.hinge);
+  tips_->Set(Lab_SR, shown.tips.servo);
+}
+
+LRESULT TKestrova::LabelColours(HDC dc, HWND control) {
+  const ControlRow* row = ControlOfId(GetDlgCtrlID(control));
+  if (row == nullptr || row->kind != ControlKind::Label) return 0;
+  SetTextColor(dc, row->ink == ControlInk::Blue ? ToColor(kBlue) : GetSysColor(COLOR_WINDOWTEXT));
+  if (row->ground == ControlGround::Form) {
+    SetBkColor(dc, ToColor(kSilver));
+    return reinterpret_cast<LRESULT>(silver_);
+  }
+  SetBkColor(dc, GetSysColor(SystemColourOf(row->ground)));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(SystemColourOf(row->ground)));
+}
+
+void TKestrova::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  diagram_.Paint(dc, PictureRow(), dpi_);
+  EndPaint(window_, &paint);
+}
+
+LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      switch (HIWORD(wParam)) {
+        case EN_CHANGE:
+          if (listening_) Rechnen();
+          return 0;
+        case EN_SETFOCUS:
+          focusField_ = reinterpret_cast<HWND>(lParam);
+          return 0;
+      }
+      return 0;  // Enter and Escape (IDOK, IDCANCEL from the dialog manager) do nothing
+    case WM_CTLCOLORSTATIC:
+      if (LRESULT brush = LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+        return brush;
+      break;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(window_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, silver_);
+      return 1;
+    }
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ACTIVATE:
+      // Back to the field the user was in, when the window is activated
+      // again (after an error box, or from another program).
+      if (LOWORD(wParam) != WA_INACTIVE && focusField_ != nullptr) SetFocus(focusField_);
+      return 0;
+    case WM_SETFOCUS:
+      if (focusField_ != nullptr) SetFocus(focusField_);
+      return 0;
+    case WM_DPICHANGED: {
+      Layout(HIWORD(wParam));
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TKestrova::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<TKestrova*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TKestrova*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  // Nothing unwinds through Windows' frames: whatever escapes a handler is
+  // shown in the error box, as a fault is, and the program goes on.
+  try {
+    return self->Handle(message, wParam, lParam);
+  } catch (const std::exception& fault) {
+    ShowError(window, self->title_, ErrorBoxText(fault.what()));
+    return 0;
+  }
+}
+
+}  // namespace kestrova
