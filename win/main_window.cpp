@@ -87,6 +87,11 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
   CreateControls();
   Layout(GetDpiForWindow(window_));
   FitWindow();
+  // The first field has the focus when the window opens, with its whole
+  // text selected, so that typing replaces it. Selected only now that the
+  // field has its size: selected while it had none, it would scroll its
+  // text out of sight.
+  SendMessageW(focusField_, EM_SETSEL, 0, -1);
 }
 
 TKestrova::~TKestrova() {
@@ -115,10 +120,7 @@ void TKestrova::CreateControls() {
   const ResultTips tips = StoredResultToolTips();
   tips_->Set(Lab_MR, tips.hinge);
   tips_->Set(Lab_SR, tips.servo);
-  // The first field has the focus when the window opens, with its whole
-  // text selected, so that typing replaces it.
   focusField_ = fields_.front().edit;
-  SendMessageW(focusField_, EM_SETSEL, 0, -1);
   // Only now: loading the stored texts is no change by the user.
   listening_ = true;
 }
