@@ -7,30 +7,30 @@
 #include "win/scale.h"
 
 namespace kestrova {
-namespace {
-
-HBITMAP Load(HINSTANCE instance, int id) {
-  return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0));
-}
-
-}  // namespace
 
 Diagram::Diagram(HINSTANCE instance)
-    : drawings_{{96, Load(instance, KESTROVA_DIAGRAM_100)},
-                {144, Load(instance, KESTROVA_DIAGRAM_150)},
-                {192, Load(instance, KESTROVA_DIAGRAM_200)}} {}
+    : instance_(instance),
+      drawings_{{96, KESTROVA_DIAGRAM_100, nullptr},
+                {144, KESTROVA_DIAGRAM_150, nullptr},
+                {192, KESTROVA_DIAGRAM_200, nullptr}} {}
 
 Diagram::~Diagram() {
-  for (const Drawing& drawing : drawings_) DeleteObject(drawing.bitmap);
+  for (const Drawing& drawing : drawings_) {
+    if (drawing.bitmap != nullptr) DeleteObject(drawing.bitmap);
+  }
 }
 
-void Diagram::Paint(HDC target, const ControlRow& row, UINT dpi) const {
-  const Drawing* best = &drawings_[2];
-  for (const Drawing& drawing : drawings_) {
+void Diagram::Paint(HDC target, const ControlRow& row, UINT dpi) {
+  Drawing* best = &drawings_[2];
+  for (Drawing& drawing : drawings_) {
     if (drawing.dpi >= dpi) {
       best = &drawing;
       break;
     }
+  }
+  if (best->bitmap == nullptr) {
+    best->bitmap =
+        static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(best->resource), IMAGE_BITMAP, 0, 0, 0));
   }
   BITMAP size = {};
   GetObjectW(best->bitmap, sizeof(size), &size);

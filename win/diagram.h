@@ -12,7 +12,7 @@ namespace kestrova {
 // The diagram that explains the inputs, drawn at build time from the one
 // vector picture for 100 %, 150 % and 200 %, and shown at a screen's
 // density from the drawing made for it (or, between those, the next larger
-// one, reduced).
+// one, reduced). Each drawing is loaded when it is first shown.
 class Diagram {
  public:
   explicit Diagram(HINSTANCE instance);
@@ -21,13 +21,15 @@ class Diagram {
   Diagram& operator=(const Diagram&) = delete;
 
   // Paints the picture into its place, the row's design rectangle at dpi.
-  void Paint(HDC target, const ControlRow& row, UINT dpi) const;
+  void Paint(HDC target, const ControlRow& row, UINT dpi);
 
  private:
   struct Drawing {
     UINT dpi;
+    int resource;
     HBITMAP bitmap;
   };
+  HINSTANCE instance_;
   Drawing drawings_[3];
 };
 

@@ -4,6 +4,7 @@
 #include "win/main_window.h"
 
 #include <exception>
+#include <span>
 #include <variant>
 
 #include "form/error_box.h"
@@ -51,26 +52,30 @@ const ControlRow& PictureRow() {
   std::terminate();  // form/ describes one picture
 }
 
-HWND MakeControl(const ControlRow& row, HWND parent, HINSTANCE instance) {
+// Makes the control of a row at its place, in its font.
+HWND MakeControl(const ControlRow& row, const RECT& place, HFONT font, HWND parent, HINSTANCE instance) {
   const std::wstring text = Wide(row.text);
   auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  HWND control = nullptr;
   switch (row.kind) {
     case ControlKind::Picture:
       return nullptr;  // drawn by the window itself, beneath every control
     case ControlKind::Label:
       // SS_NOTIFY: a label takes the mouse, so that its tooltip shows.
-      return CreateWindowExW(0, L"STATIC", text.c_str(),
-                             WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, 0, 0, 0, parent,
-                             id, instance, nullptr);
-    case ControlKind::Edit: {
-      HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                  parent, id, instance, nullptr);
-      MakeFieldEdit(edit);
-      return edit;
-    }
+      control = CreateWindowExW(0, L"STATIC", text.c_str(),
+                                WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, place.left,
+                                place.top, width, height, parent, id, instance, nullptr);
+      break;
+    case ControlKind::Edit:
+      control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, place.left,
+                                place.top, width, height, parent, id, instance, nullptr);
+      MakeFieldEdit(control);
+      break;
   }
-  return nullptr;
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
 }
 
 }  // namespace
@@ -79,44 +84,55 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
     : instance_(instance),
       title_(std::move(applicationTitle)),
       diagram_(instance),
-      silver_(CreateSolidBrush(ToColor(kSilver))) {
+      silver_(CreateSolidBrush(ToColor(kSilver))),
+      measure_(CreateCompatibleDC(nullptr)) {
   RegisterWindowClass(instance, WindowProc);
-  CreateWindowExW(0, kClassName, Wide(WindowCaption()).c_str(), kWindowStyle, kWindowLeft, kWindowTop,
-                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+  CreateWindowExW(0, kClassName, Wide(WindowCaption()).c_str(), kWindowStyle, kWindowLeft, kWindowTop, 0, 0,
+                  nullptr, nullptr, instance, this);
+  // Every control is made at its place for the screen the window opens on.
+  dpi_ = GetDpiForWindow(window_);
+  fonts_ = std::make_unique<FormFonts>(dpi_);
   tips_ = std::make_unique<ToolTips>(window_);
+  tips_->Scale(dpi_);
   CreateControls();
-  Layout(GetDpiForWindow(window_));
   FitWindow();
   // The first field has the focus when the window opens, with its whole
-  // text selected, so that typing replaces it. Selected only now that the
-  // field has its size: selected while it had none, it would scroll its
-  // text out of sight.
+  // text selected, so that typing replaces it.
   SendMessageW(focusField_, EM_SETSEL, 0, -1);
 }
 
 TKestrova::~TKestrova() {
   if (window_ != nullptr) DestroyWindow(window_);
+  DeleteDC(measure_);
   DeleteObject(silver_);
 }
 
 void TKestrova::CreateControls() {
-  for (const ControlRow& row : ControlTable()) controls_.push_back(MakeControl(row, window_, instance_));
+  // A new control lies beneath those made before it. So the fields come
+  // first, in tab order, above every label, in the order the dialog
+  // manager tabs through them; each after a hidden label with its
+  // quantity, since a screen reader names a field after the label just
+  // before it. Then the labels, from the last row of the table up, so
+  // that a later row lies above an earlier one.
+  controls_.assign(ControlTable().size(), nullptr);
+  const auto make = [this](const ControlRow& row) {
+    controls_[static_cast<std::size_t>(ControlId(row) - kFirstControlId)] =
+        MakeControl(row, PlaceOf(row, Wide(row.text)), fonts_->Of(row.font), window_, instance_);
+  };
+  for (const FieldRow& row : FieldTable()) {
+    CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0,
+                    window_, nullptr, instance_, nullptr);
+    const ControlRow& control = *FindControl(row.name);
+    make(control);
+    fields_.push_back({Control(control), row.text});
+    tips_->Set(Control(control), FieldToolTip(row));
+  }
+  const std::span<const ControlRow> table = ControlTable();
+  for (auto row = table.rbegin(); row != table.rend(); ++row) {
+    if (row->kind != ControlKind::Edit) make(*row);
+  }
   Lab_MR = Control(ResultControl(ControlRole::HingeResult));
   Lab_SR = Control(ResultControl(ControlRole::ServoResult));
-  // The fields on top, in tab order: the dialog manager tabs through them
-  // in that order. Before each, a hidden label with its quantity: a screen
-  // reader names a field after the label just before it.
-  HWND previous = HWND_TOP;
-  for (const FieldRow& row : FieldTable()) {
-    HWND field = Control(*FindControl(row.name));
-    HWND name = CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0,
-                                0, 0, window_, nullptr, instance_, nullptr);
-    SetWindowPos(name, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(field, name, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    tips_->Set(field, FieldToolTip(row));
-    fields_.push_back({field, row.text});
-    previous = field;
-  }
   const ResultTips tips = StoredResultToolTips();
   tips_->Set(Lab_MR, tips.hinge);
   tips_->Set(Lab_SR, tips.servo);
@@ -129,24 +145,37 @@ HWND TKestrova::Control(const ControlRow& row) const {
   return controls_[static_cast<std::size_t>(ControlId(row) - kFirstControlId)];
 }
 
+RECT TKestrova::PlaceOf(const ControlRow& row, const std::wstring& text) const {
+  RECT place = Scaled(row.geometry, dpi_);
+  if (row.kind != ControlKind::Label) return place;
+  // A label is as wide as its text, from its left edge, and a line high.
+  SelectObject(measure_, fonts_->Of(row.font));
+  SIZE size = {};
+  GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &size);
+  place.right = place.left + size.cx;
+  place.bottom = place.top + Scaled(kTextHeight, dpi_);
+  return place;
+}
+
+void TKestrova::Place(HWND control, const ControlRow& row, const std::wstring& text) {
+  const RECT place = PlaceOf(row, text);
+  SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TKestrova::Layout(UINT dpi) {
   dpi_ = dpi;
   auto fonts = std::make_unique<FormFonts>(dpi);
+  std::swap(fonts_, fonts);
   for (const ControlRow& row : ControlTable()) {
     HWND control = Control(row);
     if (control == nullptr) continue;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Of(row.font)), FALSE);
-    const RECT place = Scaled(row.geometry, dpi);
-    SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  fonts_ = std::move(fonts);  // the fonts before, now unused, go
-  for (const ControlRow& row : ControlTable()) {
-    if (row.kind == ControlKind::Label) SetCaption(Control(row), row.text);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
+    Place(control, row, WindowText(control));
   }
   tips_->Scale(dpi);
   InvalidateRect(window_, nullptr, TRUE);
-}
+}  // the fonts before, now unused, go here
 
 // The client area's design size at the window's density, at the window's
 // place in screen pixels.
@@ -160,14 +189,7 @@ void TKestrova::FitWindow() {
 void TKestrova::SetCaption(HWND label, const std::string& text) {
   const std::wstring wide = Wide(text);
   SetWindowTextW(label, wide.c_str());
-  HDC dc = GetDC(label);
-  HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-  SIZE size = {};
-  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  SelectObject(dc, before);
-  ReleaseDC(label, dc);
-  SetWindowPos(label, nullptr, 0, 0, size.cx, Scaled(kTextHeight, dpi_),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Place(label, *ControlOfId(GetDlgCtrlID(label)), wide);
 }
 
 void TKestrova::Show(int showCommand) {
@@ -229,6 +251,9 @@ LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
       if (LRESULT brush = LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
         return brush;
+      break;
+    case WM_SETCURSOR:
+      tips_->Prepare();  // the mouse has come: its tips can show
       break;
     case WM_ERASEBKGND: {
       RECT client;

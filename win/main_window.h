@@ -49,10 +49,14 @@ class TKestrova {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
-  // Places every control, and gives it its font, for a screen density.
+  // Places every control again, and gives it its font, for a new screen
+  // density.
   void Layout(UINT dpi);
   void FitWindow();
   HWND Control(const ControlRow& row) const;
+  // Where a control with that text stands at the window's density.
+  RECT PlaceOf(const ControlRow& row, const std::wstring& text) const;
+  void Place(HWND control, const ControlRow& row, const std::wstring& text);
   // A label's text, with the label sized to it and anchored at its left.
   void SetCaption(HWND label, const std::string& text);
   void Show(const ShownResults& shown);
@@ -71,6 +75,7 @@ class TKestrova {
   HingeModel model_;
   Diagram diagram_;
   HBRUSH silver_;
+  HDC measure_;  // where texts are measured
   UINT dpi_ = 0;
   std::unique_ptr<FormFonts> fonts_;
   std::unique_ptr<ToolTips> tips_;

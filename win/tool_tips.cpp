@@ -6,35 +6,46 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <string>
 
 #include "win/scale.h"
 #include "win/wide_text.h"
 
 namespace kestrova {
 
-ToolTips::ToolTips(HWND window)
-    : window_(window),
-      tips_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-                            nullptr, nullptr)) {}
+void ToolTips::Send(UINT message, Tool& tool) const {
+  TOOLINFOW info = {};
+  info.cbSize = sizeof(info);
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = window_;
+  info.uId = reinterpret_cast<UINT_PTR>(tool.control);
+  info.lpszText = tool.text.data();  // copied by the tooltip control
+  SendMessageW(tips_, message, 0, reinterpret_cast<LPARAM>(&info));
+}
 
 void ToolTips::Set(HWND control, std::string_view text) {
-  std::wstring wide = Wide(text);
-  TOOLINFOW tool = {};
-  tool.cbSize = sizeof(tool);
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = window_;
-  tool.uId = reinterpret_cast<UINT_PTR>(control);
-  tool.lpszText = wide.data();
-  const bool known = std::find(tools_.begin(), tools_.end(), control) != tools_.end();
-  SendMessageW(tips_, known ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  if (!known) tools_.push_back(control);
+  auto tool = std::find_if(tools_.begin(), tools_.end(), [&](const Tool& t) { return t.control == control; });
+  if (tool == tools_.end()) {
+    tools_.push_back({control, Wide(text)});
+    if (tips_ != nullptr) Send(TTM_ADDTOOLW, tools_.back());
+    return;
+  }
+  tool->text = Wide(text);
+  if (tips_ != nullptr) Send(TTM_UPDATETIPTEXTW, *tool);
 }
 
 void ToolTips::Scale(UINT dpi) {
+  dpi_ = dpi;
   // A tip breaks at its own line breaks, and only there unless it is wider.
-  SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dpi));
+  if (tips_ != nullptr) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dpi_));
+}
+
+void ToolTips::Prepare() {
+  if (tips_ != nullptr) return;
+  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                          nullptr, nullptr);
+  Scale(dpi_);
+  for (Tool& tool : tools_) Send(TTM_ADDTOOLW, tool);
 }
 
 }  // namespace kestrova
