@@ -40,6 +40,7 @@ bool PastedFirstLine(HWND edit) {
 }
 
 LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_GETOBJECT) SendMessageW(GetParent(edit), kFieldAskedAbout, wParam, lParam);
   try {
     if (message == WM_PASTE && PastedFirstLine(edit)) return 0;
   } catch (const std::exception&) {

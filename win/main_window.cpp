@@ -110,18 +110,14 @@ TKestrova::~TKestrova() {
 void TKestrova::CreateControls() {
   // A new control lies beneath those made before it. So the fields come
   // first, in tab order, above every label, in the order the dialog
-  // manager tabs through them; each after a hidden label with its
-  // quantity, since a screen reader names a field after the label just
-  // before it. Then the labels, from the last row of the table up, so
-  // that a later row lies above an earlier one.
+  // manager tabs through them; then the labels, from the last row of the
+  // table up, so that a later row lies above an earlier one.
   controls_.assign(ControlTable().size(), nullptr);
   const auto make = [this](const ControlRow& row) {
     controls_[static_cast<std::size_t>(ControlId(row) - kFirstControlId)] =
         MakeControl(row, PlaceOf(row, Wide(row.text)), fonts_->Of(row.font), window_, instance_);
   };
   for (const FieldRow& row : FieldTable()) {
-    CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0,
-                    window_, nullptr, instance_, nullptr);
     const ControlRow& control = *FindControl(row.name);
     make(control);
     fields_.push_back({Control(control), row.text});
@@ -139,6 +135,22 @@ void TKestrova::CreateControls() {
   focusField_ = fields_.front().edit;
   // Only now: loading the stored texts is no change by the user.
   listening_ = true;
+}
+
+void TKestrova::NameFields() {
+  if (fieldsNamed_) return;
+  fieldsNamed_ = true;
+  // Active Accessibility names an edit after the label just before it, and
+  // a hidden label does. Made only when asked for: under Wine every control
+  // costs the start a millisecond, and most starts have no screen reader.
+  for (const FieldRow& row : FieldTable()) {
+    HWND field = Control(*FindControl(row.name));
+    HWND name = CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0,
+                                0, 0, window_, nullptr, instance_, nullptr);
+    HWND above = GetWindow(field, GW_HWNDPREV);
+    SetWindowPos(name, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 HWND TKestrova::Control(const ControlRow& row) const {
@@ -251,6 +263,11 @@ LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
       if (LRESULT brush = LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
         return brush;
+      break;
+    case WM_GETOBJECT:  // a screen reader, or another client of accessibility, asks
+    case kFieldAskedAbout:
+      NameFields();
+      if (message == kFieldAskedAbout) return 0;
       break;
     case WM_SETCURSOR:
       tips_->Prepare();  // the mouse has come: its tips can show

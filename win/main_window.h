@@ -49,6 +49,8 @@ class TKestrova {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
+  // Gives each field its accessible name, its German quantity, once.
+  void NameFields();
   // Places every control again, and gives it its font, for a new screen
   // density.
   void Layout(UINT dpi);
@@ -85,6 +87,7 @@ class TKestrova {
   HWND Lab_SR = nullptr;
   HWND focusField_ = nullptr;  // the field that has, or last had, the focus
   bool listening_ = false;     // to the fields' changes: not while their stored texts load
+  bool fieldsNamed_ = false;
 };
 
 }  // namespace kestrova
