@@ -62,6 +62,28 @@ TEST(Keyboard, Typing200Over170RecalculatesAtEveryKey) {
   EXPECT_EQ(kestrova.Text(HingeName()), " 11.8 Ncm");
 }
 
+RECT PlaceOnScreen(HWND control) {
+  RECT place = {};
+  GetWindowRect(control, &place);
+  return place;
+}
+
+TEST(Keyboard, ResultsGrowToTheRightForLongTexts) {
+  KestrovaProcess kestrova;
+  const RECT before = PlaceOnScreen(kestrova.Control(HingeName()));
+  const std::string typed = "1000000";
+  TypeOver(kestrova, "TVm", typed);
+  Shadow shadow;  // every key a change of its own
+  for (std::size_t length = 1; length < typed.size(); ++length) shadow.Change("TVm", typed.substr(0, length));
+  const auto shown = std::get<ShownResults>(shadow.Change("TVm", typed));
+  ASSERT_EQ(kestrova.Text(HingeName()), shown.hinge);
+  EXPECT_EQ(shown.hinge, "7588327374.3 Nc");
+  const RECT after = PlaceOnScreen(kestrova.Control(HingeName()));
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_GT(after.right - after.left, 3 * (before.right - before.left) / 2);
+}
+
 TEST(Keyboard, EnterAndEscapeDoNothing) {
   KestrovaProcess kestrova;
   const std::string start = StartField().name;
