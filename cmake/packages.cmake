@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Debian package and the source archive, both written by CPack:
+# The Debian package, the source archive and, in the Windows build, the
+# program's archive and its installer, all written by CPack:
 #   cpack --preset release        kestrova_<version>_<arch>.deb
 #   cpack --preset source         kestrova-<version>.tar.gz
+#   cpack --preset windows        kestrova-<version>-windows-x86_64.zip and .exe
 
 # --- Debian package ----------------------------------------------------------
 set(CPACK_GENERATOR DEB)
@@ -23,6 +25,30 @@ set(CPACK_STRIP_FILES ON)
 # font, and Qt's German translation of its own texts (without it the fields'
 # context menu is English).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+
+# --- Windows: the archive and the installer ----------------------------------
+# The archive holds the program to start from anywhere; the installer puts
+# it under Program Files with a Start menu entry and an uninstaller (in
+# Windows' list of installed programs). makensis comes from Debian's nsis.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP NSIS)
+  set(CPACK_PACKAGE_FILE_NAME ${KESTROVA_WIN_PACKAGE})
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
+  set(CPACK_PACKAGE_EXECUTABLES ${KESTROVA_NAME} ${PROJECT_NAME})  # the Start menu entry
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
+  set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})  # also the Start menu folder
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+  set(CPACK_NSIS_INSTALLED_ICON_NAME ${KESTROVA_NAME}.exe)
+  set(CPACK_NSIS_MUI_ICON ${KESTROVA_WIN_ICON})
+  set(CPACK_NSIS_MUI_UNIICON ${KESTROVA_WIN_ICON})
+  set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+  # A 64-bit installer for a 64-bit program: Wine without its 32-bit half
+  # (Debian's wine64 alone) runs it, and so does every Windows it is for.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+endif()
 
 # --- Source archive ----------------------------------------------------------
 # The sources as in the repository, without build folders, installed npm

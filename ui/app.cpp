@@ -8,28 +8,14 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cfenv>
 
 #include "form/app_title.h"
+#include "form/floating_point.h"
 #include "form/version.h"
 #include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
-
 namespace kestrova {
-
-void PrepareFloatingPoint() {
-  std::fesetround(FE_TONEAREST);
-#if defined(__x86_64__) || defined(__i386__)
-  fpu_control_t word = 0;
-  _FPU_GETCW(word);
-  word |= _FPU_EXTENDED;  // precision control: 64-bit mantissa
-  _FPU_SETCW(word);
-#endif
-}
 
 void ApplyApplicationIdentity() {
   QCoreApplication::setApplicationName(

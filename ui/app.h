@@ -3,12 +3,11 @@
 
 #pragma once
 
-namespace kestrova {
+// PrepareFloatingPoint, which the program calls first: the floating-point
+// environment every front end starts the calculation in.
+#include "form/floating_point.h"
 
-// Sets the floating-point environment the calculation is defined in: round
-// to nearest and, on x86, the 64-bit mantissa of the extended format.
-// Faults stay masked: every step checks its own result.
-void PrepareFloatingPoint();
+namespace kestrova {
 
 // Names the application after its executable (see AppTitle), ties it to its
 // desktop entry and gives its windows the application icon. Needs the

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The error box: one for each change that faults, Windows' own message box
+// with the stop icon and one OK button, named after the program's file.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "form/app_title.h"
+#include "form/control_table.h"
+#include "kestrova_process.h"
+#include "keyboard.h"
+#include "message_box.h"
+#include "shadow.h"
+#include "win/wide_text.h"
+#include "window_steps.h"
+
+namespace kestrova::test {
+namespace {
+
+struct Change {
+  const char* field;
+  const char* typed;
+};
+
+struct FaultCase {
+  const char* what;
+  std::vector<Change> changes;  // the last one faults
+  MathFault fault;
+};
+
+const FaultCase kFaults[] = {
+    {"emptying the total chord", {{"TTF", ""}}, MathFault::ZeroDivide},
+    {"emptying the control horn, then the servo arm", {{"TRH", ""}, {"TSH", ""}}, MathFault::InvalidOp},
+    {"typing 1e200 over the speed", {{"TVm", "1e200"}}, MathFault::Overflow},
+};
+
+// Types the changes key by key, as a user would (Delete for an empty
+// text), and checks after every key what the window shows: the results a
+// model of the test's own gives, or its box, closed with Enter, after which
+// the results are those of the last run that did not fault and the user
+// goes on typing where they were.
+void ExpectOneBoxPerFaultingKey(KestrovaProcess& kestrova, const FaultCase& fault,
+                                const std::string& caption) {
+  Shadow shadow;
+  std::string hinge = ResultControl(ControlRole::HingeResult).text;
+  std::string servo = ResultControl(ControlRole::ServoResult).text;
+  std::vector<MathFault> faults;
+  for (const Change& change : fault.changes) {
+    TabTo(kestrova, change.field);
+    const std::string typed = change.typed;
+    for (std::size_t length = typed.empty() ? 0 : 1; length <= typed.size(); ++length) {
+      const std::string shown = typed.substr(0, length);
+      SCOPED_TRACE(std::string(change.field) + " \"" + shown + "\"");
+      if (typed.empty()) {
+        PressKey(VK_DELETE);
+      } else {
+        Type(std::wstring(1, static_cast<wchar_t>(typed[length - 1])));
+      }
+      ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(change.field) == shown; }))
+          << "shows \"" << kestrova.Text(change.field) << "\", focus in " << kestrova.FocusedControl();
+      const Recalculation expected = shadow.Change(change.field, shown);
+      if (const auto* results = std::get_if<ShownResults>(&expected)) {
+        hinge = results->hinge;
+        servo = results->servo;
+      } else {
+        const ShownFault& shownFault = std::get<ShownFault>(expected);
+        faults.push_back(shownFault.kind);
+        const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), caption);
+        ASSERT_NE(box.window, nullptr) << "no box";
+        EXPECT_EQ(box.text, shownFault.boxText);
+        EXPECT_TRUE(box.stopIcon);
+        EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+        EXPECT_TRUE(box.ownerDisabled);
+        EXPECT_EQ(MessageBoxes(kestrova.ProcessId()).size(), 1u);
+        ASSERT_TRUE(CloseWithEnter(box));
+        EXPECT_TRUE(WaitUntil([&] { return kestrova.FocusedControl() == change.field; }));
+        EXPECT_EQ(kestrova.Text(change.field), shown);
+      }
+      EXPECT_EQ(kestrova.Text(HingeName()), hinge);
+      EXPECT_EQ(kestrova.Text(ServoName()), servo);
+      EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
+    }
+  }
+  ASSERT_FALSE(faults.empty());
+  EXPECT_EQ(faults.back(), fault.fault);
+}
+
+class ErrorBox : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ErrorBox, ShowsTheFaultOnceAndTheWindowGoesOn) {
+  KestrovaProcess kestrova;
+  ExpectOneBoxPerFaultingKey(kestrova, GetParam(), BoxCaption(KestrovaExe()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ErrorBox, testing::ValuesIn(kFaults), [](const auto& info) {
+  std::string name = info.param.what;
+  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
+
+TEST(ErrorBox, ARenamedCopyNamesItsBoxAfterItsOwnFileName) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring copy = std::wstring(folder) + L"CALC.TOOL.EXE";
+  ASSERT_TRUE(CopyFileW(KestrovaExe().c_str(), copy.c_str(), FALSE));
+  {
+    KestrovaProcess kestrova(copy);
+    EXPECT_EQ(AppTitle("CALC.TOOL.EXE"), "Calc");
+    ExpectOneBoxPerFaultingKey(kestrova, kFaults[0], "Calc");
+  }
+  DeleteFileW(copy.c_str());
+}
+
+}  // namespace
+}  // namespace kestrova::test

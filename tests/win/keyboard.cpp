@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "keyboard.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "win/wide_text.h"
+
+namespace kestrova::test {
+namespace {
+
+INPUT KeyEvent(WORD key, wchar_t character, DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = character;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+}  // namespace
+
+void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
+  std::vector<INPUT> inputs;
+  for (WORD modifier : modifiers) inputs.push_back(KeyEvent(modifier, 0, 0));
+  inputs.push_back(KeyEvent(key, 0, 0));
+  inputs.push_back(KeyEvent(key, 0, KEYEVENTF_KEYUP));
+  for (WORD modifier : modifiers) inputs.push_back(KeyEvent(modifier, 0, KEYEVENTF_KEYUP));
+  Send(inputs);
+}
+
+void Type(std::wstring_view text) {
+  for (wchar_t character : text) {
+    Send({KeyEvent(0, character, KEYEVENTF_UNICODE),
+          KeyEvent(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
+  }
+}
+
+void SetClipboardText(std::string_view text) {
+  const std::wstring wide = Wide(text);
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  std::memcpy(GlobalLock(data), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(data);
+  if (!OpenClipboard(nullptr)) throw std::runtime_error("the clipboard is taken");
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, data);
+  CloseClipboard();
+}
+
+}  // namespace kestrova::test

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Real keyboard input, as Windows' own input queue delivers it to the
+// active window (SendInput).
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace kestrova::test {
+
+// Presses and releases key, with the modifiers held down around it.
+void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
+
+// Types each character of text as its own key press.
+void Type(std::wstring_view text);
+
+// Puts text (UTF-8) on the clipboard, as a text of Windows' own.
+void SetClipboardText(std::string_view text);
+
+}  // namespace kestrova::test

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <windows.h>
+
+namespace kestrova {
+
+// What a field sends its parent when a screen reader (or any client of
+// Active Accessibility or UI Automation) first asks it about itself, so
+// that the window can give its fields their names then (WM_GETOBJECT's
+// wParam and lParam as they came).
+inline constexpr UINT kFieldAskedAbout = WM_APP;
+
+// Makes a single-line edit an input field: no length limit, and a pasted
+// text keeps its first line only (form/first_line.h), whichever way it is
+// pasted (Ctrl+V, Shift+Insert, the context menu). A text of one line takes
+// the edit's own way unchanged.
+void MakeFieldEdit(HWND edit);
+
+}  // namespace kestrova

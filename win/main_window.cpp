@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win/main_window.h"
+
+#include <exception>
+#include <span>
+#include <variant>
+
+#include "form/error_box.h"
+#include "form/result_tips.h"
+#include "form/window.h"
+#include "win/control_id.h"
+#include "win/field_edit.h"
+#include "win/resource_ids.h"
+#include "win/scale.h"
+#include "win/show_error.h"
+#include "win/wide_text.h"
+
+namespace kestrova {
+namespace {
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+COLORREF ToColor(Rgb rgb) {
+  return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green), static_cast<BYTE>(rgb.blue));
+}
+
+// A label's own ground: the window's silver, or one of the system's colours.
+int SystemColourOf(ControlGround ground) {
+  return ground == ControlGround::ButtonFace ? COLOR_BTNFACE : COLOR_3DLIGHT;
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(KESTROVA_ICON));
+  windowClass.hIconSm =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KESTROVA_ICON), IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = TKestrova::kClassName;
+  RegisterClassExW(&windowClass);
+}
+
+const ControlRow& PictureRow() {
+  for (const ControlRow& row : ControlTable()) {
+    if (row.kind == ControlKind::Picture) return row;
+  }
+  std::terminate();  // form/ describes one picture
+}
+
+// Makes the control of a row at its place, in its font.
+HWND MakeControl(const ControlRow& row, const RECT& place, HFONT font, HWND parent, HINSTANCE instance) {
+  const std::wstring text = Wide(row.text);
+  auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  HWND control = nullptr;
+  switch (row.kind) {
+    case ControlKind::Picture:
+      return nullptr;  // drawn by the window itself, beneath every control
+    case ControlKind::Label:
+      // SS_NOTIFY: a label takes the mouse, so that its tooltip shows.
+      control = CreateWindowExW(0, L"STATIC", text.c_str(),
+                                WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, place.left,
+                                place.top, width, height, parent, id, instance, nullptr);
+      break;
+    case ControlKind::Edit:
+      control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, place.left,
+                                place.top, width, height, parent, id, instance, nullptr);
+      MakeFieldEdit(control);
+      break;
+  }
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+}  // namespace
+
+TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
+    : instance_(instance),
+      title_(std::move(applicationTitle)),
+      diagram_(instance),
+      silver_(CreateSolidBrush(ToColor(kSilver))),
+      measure_(CreateCompatibleDC(nullptr)) {
+  RegisterWindowClass(instance, WindowProc);
+  CreateWindowExW(0, kClassName, Wide(WindowCaption()).c_str(), kWindowStyle, kWindowLeft, kWindowTop, 0, 0,
+                  nullptr, nullptr, instance, this);
+  // Every control is made at its place for the screen the window opens on.
+  dpi_ = GetDpiForWindow(window_);
+  fonts_ = std::make_unique<FormFonts>(dpi_);
+  tips_ = std::make_unique<ToolTips>(window_);
+  tips_->Scale(dpi_);
+  CreateControls();
+  FitWindow();
+  // The first field has the focus when the window opens, with its whole
+  // text selected, so that typing replaces it.
+  SendMessageW(focusField_, EM_SETSEL, 0, -1);
+}
+
+TKestrova::~TKestrova() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  DeleteDC(measure_);
+  DeleteObject(silver_);
+}
+
+void TKestrova::CreateControls() {
+  // A new control lies beneath those made before it. So the fields come
+  // first, in tab order, above every label, in the order the dialog
+  // manager tabs through them; then the labels, from the last row of the
+  // table up, so that a later row lies above an earlier one.
+  controls_.assign(ControlTable().size(), nullptr);
+  const auto make = [this](const ControlRow& row) {
+    controls_[static_cast<std::size_t>(ControlId(row) - kFirstControlId)] =
+        MakeControl(row, PlaceOf(row, Wide(row.text)), fonts_->Of(row.font), window_, instance_);
+  };
+  for (const FieldRow& row : FieldTable()) {
+    const ControlRow& control = *FindControl(row.name);
+    make(control);
+    fields_.push_back({Control(control), row.text});
+    tips_->Set(Control(control), FieldToolTip(row));
+  }
+  const std::span<const ControlRow> table = ControlTable();
+  for (auto row = table.rbegin(); row != table.rend(); ++row) {
+    if (row->kind != ControlKind::Edit) make(*row);
+  }
+  Lab_MR = Control(ResultControl(ControlRole::HingeResult));
+  Lab_SR = Control(ResultControl(ControlRole::ServoResult));
+  const ResultTips tips = StoredResultToolTips();
+  tips_->Set(Lab_MR, tips.hinge);
+  tips_->Set(Lab_SR, tips.servo);
+  focusField_ = fields_.front().edit;
+  // Only now: loading the stored texts is no change by the user.
+  listening_ = true;
+}
+
+void TKestrova::NameFields() {
+  if (fieldsNamed_) return;
+  fieldsNamed_ = true;
+  // Active Accessibility names an edit after the label just before it, and
+  // a hidden label does. Made only when asked for: under Wine every control
+  // costs the start a millisecond, and most starts have no screen reader.
+  for (const FieldRow& row : FieldTable()) {
+    HWND field = Control(*FindControl(row.name));
+    HWND name = CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0,
+                                0, 0, window_, nullptr, instance_, nullptr);
+    HWND above = GetWindow(field, GW_HWNDPREV);
+    SetWindowPos(name, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+HWND TKestrova::Control(const ControlRow& row) const {
+  return controls_[static_cast<std::size_t>(ControlId(row) - kFirstControlId)];
+}
+
+RECT TKestrova::PlaceOf(const ControlRow& row, const std::wstring& text) const {
+  RECT place = Scaled(row.geometry, dpi_);
+  if (row.kind != ControlKind::Label) return place;
+  // A label is as wide as its text, from its left edge, and a line high.
+  SelectObject(measure_, fonts_->Of(row.font));
+  SIZE size = {};
+  GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &size);
+  place.right = place.left + size.cx;
+  place.bottom = place.top + Scaled(kTextHeight, dpi_);
+  return place;
+}
+
+void TKestrova::Place(HWND control, const ControlRow& row, const std::wstring& text) {
+  const RECT place = PlaceOf(row, text);
+  SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TKestrova::Layout(UINT dpi) {
+  dpi_ = dpi;
+  auto fonts = std::make_unique<FormFonts>(dpi);
+  std::swap(fonts_, fonts);
+  for (const ControlRow& row : ControlTable()) {
+    HWND control = Control(row);
+    if (control == nullptr) continue;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
+    Place(control, row, WindowText(control));
+  }
+  tips_->Scale(dpi);
+  InvalidateRect(window_, nullptr, TRUE);
+}  // the fonts before, now unused, go here
+
+// The client area's design size at the window's density, at the window's
+// place in screen pixels.
+void TKestrova::FitWindow() {
+  RECT frame = {0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+  AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, dpi_);
+  SetWindowPos(window_, nullptr, kWindowLeft, kWindowTop, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TKestrova::SetCaption(HWND label, const std::string& text) {
+  const std::wstring wide = Wide(text);
+  SetWindowTextW(label, wide.c_str());
+  Place(label, *ControlOfId(GetDlgCtrlID(label)), wide);
+}
+
+void TKestrova::Show(int showCommand) {
+  ShowWindow(window_, showCommand);
+  UpdateWindow(window_);
+  SetFocus(focusField_);
+}
+
+InputTexts TKestrova::CurrentTexts() const {
+  InputTexts texts;
+  for (const Field& field : fields_) texts.*field.text = Utf8(WindowText(field.edit));
+  return texts;
+}
+
+void TKestrova::Rechnen() {
+  const Recalculation run = Recalculate(model_, CurrentTexts());
+  if (const auto* fault = std::get_if<ShownFault>(&run)) return ShowError(window_, title_, fault->boxText);
+  Show(std::get<ShownResults>(run));
+}
+
+void TKestrova::Show(const ShownResults& shown) {
+  SetCaption(Lab_MR, shown.hinge);
+  SetCaption(Lab_SR, shown.servo);
+  tips_->Set(Lab_MR, shown.tips.hinge);
+  tips_->Set(Lab_SR, shown.tips.servo);
+}
+
+LRESULT TKestrova::LabelColours(HDC dc, HWND control) {
+  const ControlRow* row = ControlOfId(GetDlgCtrlID(control));
+  if (row == nullptr || row->kind != ControlKind::Label) return 0;
+  SetTextColor(dc, row->ink == ControlInk::Blue ? ToColor(kBlue) : GetSysColor(COLOR_WINDOWTEXT));
+  if (row->ground == ControlGround::Form) {
+    SetBkColor(dc, ToColor(kSilver));
+    return reinterpret_cast<LRESULT>(silver_);
+  }
+  SetBkColor(dc, GetSysColor(SystemColourOf(row->ground)));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(SystemColourOf(row->ground)));
+}
+
+void TKestrova::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  diagram_.Paint(dc, PictureRow(), dpi_);
+  EndPaint(window_, &paint);
+}
+
+LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      switch (HIWORD(wParam)) {
+        case EN_CHANGE:
+          if (listening_) Rechnen();
+          return 0;
+        case EN_SETFOCUS:
+          focusField_ = reinterpret_cast<HWND>(lParam);
+          return 0;
+      }
+      return 0;  // Enter and Escape (IDOK, IDCANCEL from the dialog manager) do nothing
+    case WM_CTLCOLORSTATIC:
+      if (LRESULT brush = LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+        return brush;
+      break;
+    case WM_GETOBJECT:  // a screen reader, or another client of accessibility, asks
+    case kFieldAskedAbout:
+      NameFields();
+      if (message == kFieldAskedAbout) return 0;
+      break;
+    case WM_SETCURSOR:
+      tips_->Prepare();  // the mouse has come: its tips can show
+      break;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(window_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, silver_);
+      return 1;
+    }
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ACTIVATE:
+      // Back to the field the user was in, when the window is activated
+      // again (after an error box, or from another program).
+      if (LOWORD(wParam) != WA_INACTIVE && focusField_ != nullptr) SetFocus(focusField_);
+      return 0;
+    case WM_SETFOCUS:
+      if (focusField_ != nullptr) SetFocus(focusField_);
+      return 0;
+    case WM_DPICHANGED: {
+      Layout(HIWORD(wParam));
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TKestrova::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<TKestrova*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TKestrova*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  // Nothing unwinds through Windows' frames: whatever escapes a handler is
+  // shown in the error box, as a fault is, and the program goes on.
+  try {
+    return self->Handle(message, wParam, lParam);
+  } catch (const std::exception& fault) {
+    ShowError(window, self->title_, ErrorBoxText(fault.what()));
+    return 0;
+  }
+}
+
+}  // namespace kestrova

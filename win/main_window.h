@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/hinge_model.h"
+#include "calc/recalc_run.h"
+#include "form/control_table.h"
+#include "form/recalculation.h"
+#include "win/diagram.h"
+#include "win/form_fonts.h"
+#include "win/tool_tips.h"
+
+namespace kestrova {
+
+// The program's window: the diagram, the eight input fields placed on the
+// dimensions they set, and the two results below, every control made from
+// a row of form/'s control table. Every change of a field's text
+// recalculates at once.
+class TKestrova {
+ public:
+  // The window's class name, which finds it among the desktop's windows.
+  static constexpr wchar_t kClassName[] = L"TKestrova";
+
+  // Creates the window, hidden, at its place and in its size for the
+  // screen it opens on; its error boxes carry applicationTitle.
+  TKestrova(HINSTANCE instance, std::wstring applicationTitle);
+  ~TKestrova();
+  TKestrova(const TKestrova&) = delete;
+  TKestrova& operator=(const TKestrova&) = delete;
+
+  // The window, or nullptr once it has been closed.
+  HWND Handle() const { return window_; }
+  void Show(int showCommand);
+
+  // What every change of a field calls: reads the eight fields and
+  // recalculates; shows the hinge moment in Lab_MR, then the servo moment in
+  // Lab_SR, with their tooltips. A fault leaves both labels as they were and
+  // is shown in the error box.
+  void Rechnen();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateControls();
+  // Gives each field its accessible name, its German quantity, once.
+  void NameFields();
+  // Places every control again, and gives it its font, for a new screen
+  // density.
+  void Layout(UINT dpi);
+  void FitWindow();
+  HWND Control(const ControlRow& row) const;
+  // Where a control with that text stands at the window's density.
+  RECT PlaceOf(const ControlRow& row, const std::wstring& text) const;
+  void Place(HWND control, const ControlRow& row, const std::wstring& text);
+  // A label's text, with the label sized to it and anchored at its left.
+  void SetCaption(HWND label, const std::string& text);
+  void Show(const ShownResults& shown);
+  InputTexts CurrentTexts() const;
+  LRESULT LabelColours(HDC dc, HWND control);
+  void Paint();
+
+  struct Field {
+    HWND edit;
+    std::string InputTexts::*text;  // the text it fills
+  };
+
+  HINSTANCE instance_;
+  std::wstring title_;
+  HWND window_ = nullptr;
+  HingeModel model_;
+  Diagram diagram_;
+  HBRUSH silver_;
+  HDC measure_;  // where texts are measured
+  UINT dpi_ = 0;
+  std::unique_ptr<FormFonts> fonts_;
+  std::unique_ptr<ToolTips> tips_;
+  std::vector<HWND> controls_;  // by row of the control table; none for the picture
+  std::vector<Field> fields_;   // in tab order, which is the order they are read in
+  HWND Lab_MR = nullptr;
+  HWND Lab_SR = nullptr;
+  HWND focusField_ = nullptr;  // the field that has, or last had, the focus
+  bool listening_ = false;     // to the fields' changes: not while their stored texts load
+  bool fieldsNamed_ = false;
+};
+
+}  // namespace kestrova
