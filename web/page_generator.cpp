@@ -7,12 +7,14 @@
 // Node at build time.
 //   page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor]
 //   page_generator --rows OUT.json PAGE
+//   page_generator --maskable ICON.svg OUT.svg
 // Each KEY=VALUE fills @KEY@ as well: the build names the page's files
 // (PAGE, CORE) there. With --floor it writes the benchmark's floor: the same
 // page without the core, ready as soon as its markup is. With --rows it
 // writes the window's description as JSON, for the page's tests to read
 // instead of copying it.
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -310,6 +312,41 @@ std::string Rows(std::string_view page) {
   return out + "]\n}\n";
 }
 
+// The application icon on a plate of the window's silver, for platforms that
+// cut an icon to a shape of their own (Android's maskable icons, iOS's touch
+// icon): the drawing, scaled about its centre, inside the safe zone, a circle
+// whose radius is 40 % of the icon's size. The drawing's farthest point lies
+// 63 units from the centre of its 128-unit square, so three quarters of its
+// size keep it 47 units out, within the 51 the zone allows.
+std::string MaskableIcon(const std::string& svg) {
+  const std::size_t open = svg.find("<svg");
+  const std::size_t body = svg.find('>', open);
+  const std::size_t close = svg.rfind("</svg>");
+  const std::size_t viewBox = svg.find("viewBox=\"", open);
+  if (open == std::string::npos || body == std::string::npos || close == std::string::npos || close < body ||
+      viewBox == std::string::npos || viewBox > body) {
+    return {};
+  }
+  const std::size_t boxFrom = viewBox + 9;
+  const std::string box = svg.substr(boxFrom, svg.find('"', boxFrom) - boxFrom);  // "0 0 128 128"
+  const std::string size = box.substr(box.rfind(' ') + 1);
+  int side = 0;
+  std::from_chars(size.data(), size.data() + size.size(), side);
+  if (side <= 0) return {};
+  const std::string half = std::to_string(side / 2);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" viewBox=\"" + box +
+         "\">\n<rect width=\"" + size + "\" height=\"" + size + "\" fill=\"" + Hex(kSilver) +
+         "\"/>\n<g transform=\"translate(" + half + " " + half + ") scale(0.75) translate(-" + half + " -" + half +
+         ")\">" + svg.substr(body + 1, close - body - 1) + "</g>\n</svg>\n";
+}
+
+std::string Read(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return in ? buffer.str() : std::string();
+}
+
 bool Write(const char* path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -320,9 +357,14 @@ bool Write(const char* path, const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--rows") return Write(argv[2], Rows(argv[3])) ? 0 : 1;
+  if (argc == 4 && std::string_view(argv[1]) == "--maskable") {
+    const std::string icon = MaskableIcon(Read(argv[2]));
+    if (icon.empty()) std::cerr << "page_generator: " << argv[2] << " is not an SVG with a square viewBox\n";
+    return !icon.empty() && Write(argv[3], icon) ? 0 : 1;
+  }
   if (argc < 3) {
-    std::cerr << "usage: page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor], or page_generator --rows "
-                 "OUT.json PAGE\n";
+    std::cerr << "usage: page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor], page_generator --rows OUT.json "
+                 "PAGE, or page_generator --maskable ICON.svg OUT.svg\n";
     return 2;
   }
   bool floor = false;
@@ -340,11 +382,8 @@ int main(int argc, char** argv) {
     }
     keys.emplace_back("@" + std::string(arg.substr(0, equals)) + "@", std::string(arg.substr(equals + 1)));
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string page = buffer.str();
-  if (!in || page.empty()) {
+  std::string page = Read(argv[1]);
+  if (page.empty()) {
     std::cerr << "page_generator: cannot read " << argv[1] << '\n';
     return 1;
   }

@@ -19,7 +19,9 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-export async function serve(root) {
+// headers: what the host adds to every answer, as a host that lets browsers
+// keep files for a day would ({ "cache-control": "max-age=86400", ... }).
+export async function serve(root, headers = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
@@ -29,7 +31,7 @@ export async function serve(root) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
+      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream", ...headers });
       response.end(body);
     } catch {
       response.writeHead(404).end();
