@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { form, launch, launchProfile, openPage, site } from "./harness.mjs";
+import { answerBox, coreReady, form, launch, launchProfile, openPage, site, typeOver } from "./harness.mjs";
 import { serve } from "./static_host.mjs";
 
 let browser;
@@ -123,6 +123,47 @@ describe("installing", () => {
   });
 });
 
+describe("the content policy", () => {
+  // Everything the page does, opened from disk and served: the start, a
+  // result, a box, a pasted text; no violation of its policy, and not one
+  // message on the console.
+  for (const where of ["from disk", "served"]) {
+    test(`nothing breaks it, ${where}`, async () => {
+      const host = where === "served" ? await hostedCopy() : null;
+      const context = await browser.newContext();
+      try {
+        await context.addInitScript(() => {
+          window.violations = [];
+          document.addEventListener("securitypolicyviolation", (event) =>
+            window.violations.push(`${event.violatedDirective} ${event.blockedURI}`),
+          );
+        });
+        await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+        const page = await context.newPage();
+        const messages = [];
+        page.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
+        page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
+        await page.goto(host ? host.url : `file://${site}/${form.page}`);
+        await coreReady(page);
+        assert.ok(await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]')));
+        await typeOver(page, "TTK", "85");
+        await typeOver(page, "TTF", "");
+        await answerBox(page);
+        await page.evaluate(() => navigator.clipboard.writeText("7.5\n"));
+        await page.locator("#TSH").focus();
+        await page.keyboard.press("Control+A");
+        await page.keyboard.press("Control+V");
+        if (host) await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        assert.deepEqual(await page.evaluate(() => window.violations), []);
+        assert.deepEqual(messages, []);
+      } finally {
+        await context.close();
+        await host?.close();
+      }
+    });
+  }
+});
+
 describe("updating", () => {
   test("a new build on a host that lets browsers keep files for a day arrives whole by the second load", async () => {
     const month = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
@@ -132,6 +173,7 @@ describe("updating", () => {
       const page = await openPage(context, host.url);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       const [first] = await cacheNames(page);
+      assert.equal(await page.getByText(form.newVersion, { exact: true }).isVisible(), false);
 
       // A new build into the same folder: another script, and a worker with
       // another cache.
@@ -144,6 +186,9 @@ describe("updating", () => {
       await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
       assert.equal(await newBuild(), false, "the page that was open when the new build came stays as it was");
       await untilCaches(page, (names) => !names.includes(first));
+      // It says so, quietly, and goes on as it is.
+      await page.getByText(form.newVersion, { exact: true }).waitFor({ state: "visible" });
+      assert.equal(await newBuild(), false);
       await page.reload();
       await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
       assert.equal(await newBuild(), true, "the second load runs the new files");

@@ -5,6 +5,7 @@
 // web host serves the page: for the tests that need http (the service
 // worker, installing) and for the benchmarks. Node's own modules only.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
@@ -30,8 +31,17 @@ export async function serve(root, headers = {}) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream", ...headers });
+      let body = await readFile(file);
+      const type = types[extname(file)] ?? "application/octet-stream";
+      // Texts compressed, as every common host sends them to a browser that
+      // takes them so.
+      const compressed = /text|javascript|svg|json/.test(type) && /\bgzip\b/.test(request.headers["accept-encoding"]);
+      if (compressed) body = gzipSync(body);
+      response.writeHead(200, {
+        "content-type": type,
+        ...(compressed ? { "content-encoding": "gzip", vary: "accept-encoding" } : {}),
+        ...headers,
+      });
       response.end(body);
     } catch {
       response.writeHead(404).end();
