@@ -222,15 +222,17 @@
   const slow = setTimeout(() => {
     loading.hidden = false;
   }, 300);
-  // The core comes once the drawing is on screen: on a slow phone the
-  // network and the processor go first to what the first look needs. The
-  // browser says when it has shown the drawing, as the page's largest
+  // Served, the core comes once the drawing is on screen: on a slow phone
+  // the network and the processor go first to what the first look needs.
+  // The browser says when it has shown the drawing, as the page's largest
   // picture; where it does not say so (a browser without the report, a page
   // not on screen, a drawing that does not load), the core comes at once or
-  // soon after. Served, the core compiles its WebAssembly while it
-  // downloads; a page opened from disk may not fetch the file beside it and
-  // takes it from a script of its own instead.
-  const { core: coreFile, coreFromDisk } = document.currentScript.dataset;
+  // soon after. Its WebAssembly downloads beside its script and compiles
+  // while it does. A page opened from disk has no network to share: its
+  // core comes at once, and since it may not fetch the file beside it, it
+  // takes the WebAssembly from a script of its own.
+  const { core: coreFile, coreModule, coreFromDisk } = document.currentScript.dataset;
+  const fromDisk = location.protocol === "file:";
   const script = (file) =>
     new Promise((loaded) => {
       const element = document.createElement("script");
@@ -239,9 +241,9 @@
       document.head.append(element);
     });
   const drawing = document.querySelector(".drawing img");
-  const drawn = new Promise((done) => {
+  const firstLook = new Promise((done) => {
     const reported = PerformanceObserver.supportedEntryTypes?.includes("largest-contentful-paint");
-    if (!reported || document.visibilityState === "hidden") return done();
+    if (fromDisk || !reported || document.visibilityState === "hidden") return done();
     new PerformanceObserver((list, observer) => {
       if (!list.getEntries().some((entry) => entry.element === drawing)) return;
       observer.disconnect();
@@ -252,13 +254,19 @@
     if (drawing.complete) soon();
     else drawing.addEventListener("load", soon, { once: true });
   });
-  const coreLoaded = drawn.then(() => script(coreFile));
-  const coreOptions =
-    location.protocol !== "file:"
-      ? Promise.resolve({})
-      : drawn
-          .then(() => script(coreFromDisk))
-          .then(() => ({ wasmBinary: Uint8Array.from(atob(self.KestrovaCoreWasm), (c) => c.charCodeAt(0)) }));
+  const coreLoaded = firstLook.then(() => {
+    if (!fromDisk) {
+      const module = document.createElement("link");
+      Object.assign(module, { rel: "preload", as: "fetch", href: coreModule, crossOrigin: "anonymous" });
+      document.head.append(module);
+    }
+    return script(coreFile);
+  });
+  const coreOptions = fromDisk
+    ? script(coreFromDisk).then(() => ({
+        wasmBinary: Uint8Array.from(atob(self.KestrovaCoreWasm), (c) => c.charCodeAt(0)),
+      }))
+    : Promise.resolve({});
   Promise.all([coreOptions, coreLoaded])
     .then(([options]) => KestrovaCore(options))
     .then((loaded) => {

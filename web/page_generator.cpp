@@ -454,8 +454,8 @@ int main(int argc, char** argv) {
   // results and takes input meanwhile.
   Replace(page, "@SCRIPTS@",
           floor ? "<script>performance.mark(\"kestrova-ready\");</script>"
-                : "<script src=\"kestrova.js\" data-core=\"@CORE@\" data-core-from-disk=\"@CORE_FROM_DISK@\" "
-                  "defer></script>");
+                : "<script src=\"kestrova.js\" data-core=\"@CORE@\" data-core-module=\"@CORE_MODULE@\" "
+                  "data-core-from-disk=\"@CORE_FROM_DISK@\" defer></script>");
   for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   if (const std::string key = UnfilledKey(page); !key.empty()) {
     std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";
