@@ -12,8 +12,8 @@
 // its field takes the key). Prints medians; the loads as the medians of
 // the page/floor ratios.
 //   node bench/page_bench.mjs SITE FLOOR [loads]
-import { readdir, stat } from "node:fs/promises";
-import { join } from "node:path";
+import { stat } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
 import { form, launch } from "../tests/web/harness.mjs";
 
 const [site, floor, loadsArgument] = process.argv.slice(2);
@@ -123,10 +123,21 @@ const keystrokes = await page.evaluate(() => {
   }
   return times;
 });
-await browser.close();
 
+// What a load from disk fetches: the files' sizes.
 let bytes = 0;
-for (const name of await readdir(site)) bytes += (await stat(join(site, name))).size;
+{
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const files = new Set();
+  page.on("requestfinished", (request) => files.add(fileURLToPath(request.url())));
+  await page.goto(`file://${site}/${form.page}`);
+  await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+  for (const file of files) bytes += (await stat(file)).size;
+  await context.close();
+}
+
+await browser.close();
 
 console.log(`first result shown: ${firstResult} (budget 1.5)`);
 console.log(`keystroke, input event to both labels: median ${(median(keystrokes) * 1000).toFixed(0)} µs (budget 1000 µs), ` +

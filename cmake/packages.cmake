@@ -12,7 +12,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${KESTROVA_NAME})
 set(CPACK_PACKAGE_VENDOR "The ${PROJECT_NAME} developers")
 set(CPACK_PACKAGE_CONTACT "The ${PROJECT_NAME} developers <dev@kestrova.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hinge moment and servo torque of model aircraft control surfaces")
+# Debian's synopsis starts in lower case.
+string(SUBSTRING "${KESTROVA_SUMMARY}" 0 1 first)
+string(SUBSTRING "${KESTROVA_SUMMARY}" 1 -1 rest)
+string(TOLOWER "${first}" first)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${first}${rest}")
 set(CPACK_PACKAGE_DESCRIPTION "${PROJECT_NAME} computes the aerodynamic hinge moment of a control surface
 and the torque its servo must deliver, from the airspeed, the chords,
 span and deflection of the surface, its lift coefficient and the servo

@@ -210,10 +210,11 @@
   openLink();
 
   // The field the window starts in, its text selected, so that typing
-  // replaces it.
+  // replaces it. The browser gives it the focus when it next draws the page
+  // (perhaps already has), which asks for no layout of its own.
   const start = document.querySelector("input[autofocus]");
-  start.focus();
-  start.select();
+  if (document.activeElement === start) start.select();
+  else start.addEventListener("focus", () => start.select(), { once: true });
 
   // The core loads while the page shows its stored results and takes input;
   // what was typed meanwhile runs as soon as it is there. If that takes a
@@ -221,8 +222,54 @@
   const slow = setTimeout(() => {
     loading.hidden = false;
   }, 300);
-  function ready() {
-    KestrovaCore().then((loaded) => {
+  // Served, the core comes once the drawing is on screen: on a slow phone
+  // the network and the processor go first to what the first look needs.
+  // The browser says when it has shown the drawing, as the page's largest
+  // picture; where it does not say so (a browser without the report, a page
+  // not on screen, a drawing that does not load), the core comes at once or
+  // soon after. Its WebAssembly downloads beside its script and compiles
+  // while it does. A page opened from disk has no network to share: its
+  // core comes at once, and since it may not fetch the file beside it, it
+  // takes the WebAssembly from a script of its own.
+  const { core: coreFile, coreModule, coreFromDisk } = document.currentScript.dataset;
+  const fromDisk = location.protocol === "file:";
+  const script = (file) =>
+    new Promise((loaded) => {
+      const element = document.createElement("script");
+      element.src = file;
+      element.addEventListener("load", loaded, { once: true });
+      document.head.append(element);
+    });
+  const drawing = document.querySelector(".drawing img");
+  const firstLook = new Promise((done) => {
+    const reported = PerformanceObserver.supportedEntryTypes?.includes("largest-contentful-paint");
+    if (fromDisk || !reported || document.visibilityState === "hidden") return done();
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntries().some((entry) => entry.element === drawing)) return;
+      observer.disconnect();
+      done();
+    }).observe({ type: "largest-contentful-paint", buffered: true });
+    drawing.addEventListener("error", done, { once: true });
+    const soon = () => setTimeout(done, 500); // shown, but not as the largest
+    if (drawing.complete) soon();
+    else drawing.addEventListener("load", soon, { once: true });
+  });
+  const coreLoaded = firstLook.then(() => {
+    if (!fromDisk) {
+      const module = document.createElement("link");
+      Object.assign(module, { rel: "preload", as: "fetch", href: coreModule, crossOrigin: "anonymous" });
+      document.head.append(module);
+    }
+    return script(coreFile);
+  });
+  const coreOptions = fromDisk
+    ? script(coreFromDisk).then(() => ({
+        wasmBinary: Uint8Array.from(atob(self.KestrovaCoreWasm), (c) => c.charCodeAt(0)),
+      }))
+    : Promise.resolve({});
+  Promise.all([coreOptions, coreLoaded])
+    .then(([options]) => KestrovaCore(options))
+    .then((loaded) => {
       core = loaded;
       boxCaption.textContent = pageTitle();
       for (const change of waiting.splice(0)) rechnen(change);
@@ -230,13 +277,23 @@
       loading.hidden = true;
       performance.mark("kestrova-ready");
     });
-  }
-  if (typeof KestrovaCore === "function") ready();
-  else document.getElementById("core").addEventListener("load", ready, { once: true });
 
   // Installed as an app, the page works without a network: a service worker
-  // keeps its few files. Opened from disk it needs none.
+  // keeps its few files. Opened from disk it needs none. When the worker has
+  // kept a new version in the background, a line says so, once; the page
+  // goes on as it is, and the next one opened is the new version.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("sw.js").catch(() => {});
+    navigator.serviceWorker
+      .register("sw.js")
+      .then((registration) => {
+        registration.addEventListener("updatefound", () => {
+          const worker = registration.installing;
+          if (!navigator.serviceWorker.controller) return; // the first version, not a new one
+          worker.addEventListener("statechange", () => {
+            if (worker.state === "installed") document.getElementById("new-version").hidden = false;
+          });
+        });
+      })
+      .catch(() => {});
   }
 })();

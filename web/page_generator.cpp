@@ -7,12 +7,17 @@
 // Node at build time.
 //   page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor]
 //   page_generator --rows OUT.json PAGE
+//   page_generator --maskable ICON.svg OUT.svg
+//   page_generator --embed CORE.wasm OUT.js
 // Each KEY=VALUE fills @KEY@ as well: the build names the page's files
 // (PAGE, CORE) there. With --floor it writes the benchmark's floor: the same
 // page without the core, ready as soon as its markup is. With --rows it
 // writes the window's description as JSON, for the page's tests to read
 // instead of copying it.
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -65,12 +70,14 @@ std::string Css(Rgb rgb) {
   return "rgb(" + Number(rgb.red) + " " + Number(rgb.green) + " " + Number(rgb.blue) + ")";
 }
 
-// Place and size in the window's own pixels; the style sheet scales them.
-std::string Place(const ControlRow& row, bool sized) {
+// A control's place and size in the window's own pixels, as a rule of the
+// style sheet, which scales them; a label takes the width of its text.
+std::string Place(std::string_view selector, const ControlRow& row) {
   const Rect& g = row.geometry;
-  std::string style = "--l:" + Number(g.left) + ";--t:" + Number(g.top) + ";--h:" + Number(g.height);
-  if (sized) style += ";--w:" + Number(g.width);
-  return style;
+  std::string rule = std::string(selector) + " { --l: " + Number(g.left) + "; --t: " + Number(g.top) +
+                     "; --h: " + Number(g.height);
+  if (row.kind != ControlKind::Label) rule += "; --w: " + Number(g.width);
+  return rule + "; }\n";
 }
 
 std::string Classes(const ControlRow& row) {
@@ -99,8 +106,8 @@ const ControlRow* CaptionOf(std::string_view name) {
 
 std::string Picture(const ControlRow& row) {
   // The diagram explains the fields, which name themselves: no text of its own.
-  return "<img id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) + "\" style=\"" +
-         Place(row, true) + "\" src=\"diagram.svg\" alt=\"\" width=\"" + Number(row.geometry.width) +
+  return "<img id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
+         "\" src=\"diagram.svg\" fetchpriority=\"high\" alt=\"\" width=\"" + Number(row.geometry.width) +
          "\" height=\"" + Number(row.geometry.height) + "\">";
 }
 
@@ -108,8 +115,7 @@ std::string Picture(const ControlRow& row) {
 const char* ResultName(ControlRole role) { return role == ControlRole::HingeResult ? "hinge" : "servo"; }
 
 std::string Label(const ControlRow& row, const ResultTips& tips) {
-  const std::string attributes = "id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
-                                 " label\" style=\"" + Place(row, false) + "\"";
+  const std::string attributes = "id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) + " label\"";
   if (row.captionOf != nullptr &&
       Field(row.captionOf) != nullptr) {  // names a field: clicking it enters the field
     return "<label " + attributes + " for=\"" + row.captionOf + "\">" + Escape(row.text) + "</label>";
@@ -132,8 +138,8 @@ std::string FieldNumber(int index) { return Number(index + 1); }
 // fields leave the diagram for a list, and the markers tie the two together.
 // A tap on one enters its field.
 std::string Marker(const ControlRow& row, int index) {
-  return "<label class=\"marker\" for=\"" + std::string(row.name) + "\" style=\"" + Place(row, true) +
-         "\" aria-hidden=\"true\">" + FieldNumber(index) + "</label>";
+  return "<label class=\"marker\" for=\"" + std::string(row.name) + "\" aria-hidden=\"true\">" +
+         FieldNumber(index) + "</label>";
 }
 
 // A field with what a phone's list shows beside it (its number, name and
@@ -147,19 +153,29 @@ std::string Entry(const ControlRow& row, const FieldRow& field, int index) {
          "\"><span class=\"number\" aria-hidden=\"true\">" + FieldNumber(index) +
          "</span><span class=\"quantity\">" + Escape(field.accessibleName) + "</span><span id=\"" + name +
          "-unit\" class=\"unit\" hidden>" + Escape(field.description) + "</span></label>\n<input id=\"" +
-         name + "\" data-field=\"" + Number(index) + "\" class=\"" + Classes(row) + " edit\" style=\"" +
-         Place(row, true) + "\" type=\"text\" inputmode=\"text\" value=\"" + Escape(row.text) +
-         "\" aria-label=\"" + Escape(field.accessibleName) + "\" aria-describedby=\"" + name +
-         "-unit\" title=\"" + Escape(FieldToolTip(field)) +
+         name + "\" data-field=\"" + Number(index) + "\" class=\"" + Classes(row) +
+         " edit\" type=\"text\" inputmode=\"text\" value=\"" + Escape(row.text) + "\" aria-label=\"" +
+         Escape(field.accessibleName) + "\" aria-describedby=\"" + name + "-unit\" title=\"" +
+         Escape(FieldToolTip(field)) +
          "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
          " enterkeyhint=\"next\"" +
          (&field == &StartField() ? " autofocus" : "") + ">\n<span class=\"help\">" +
          Escape(FieldToolTip(field)) + "</span>\n</div>";
 }
 
+// What may run and style the page: its own files, the WebAssembly it
+// compiles, and nothing inline; no plug-ins, no other base address, no form
+// that sends anything anywhere.
+constexpr const char* kPolicy =
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+    "connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+
 // While the core loads, after a moment, this says so; the fields take input
 // meanwhile.
 constexpr const char* kLoading = "Rechenkern wird geladen …";
+// Once a new version of the page is kept, this says so; the page goes on as
+// it is and never reloads under the user's fingers.
+constexpr const char* kNewVersion = "Neue Version bereit – beim nächsten Öffnen aktiv";
 
 // A result with its caption and, for a screen without tooltips, its note.
 std::string Result(ControlRole role, const ResultTips& tips, const ResultTips& notes) {
@@ -188,8 +204,8 @@ std::string Controls() {
   int index = 0;
   for (const FieldRow& field : FieldTable()) out += Marker(*FindControl(field.name), index++) + "\n";
 
-  out += "</div>\n<div class=\"results\">\n<p id=\"loading\" class=\"loading\" hidden>" + Escape(kLoading) +
-         "</p>\n";
+  out += "</div>\n<div class=\"results\">\n<p id=\"loading\" class=\"quiet\" hidden>" + Escape(kLoading) +
+         "</p>\n<p id=\"new-version\" class=\"quiet\" hidden>" + Escape(kNewVersion) + "</p>\n";
   // The heading over the results, which neither is a result nor names one;
   // then each result with its caption.
   for (const ControlRow& row : ControlTable()) {
@@ -218,6 +234,17 @@ std::string Look() {
          "; --client-w: " + Number(kClientWidth) + "; --client-h: " + Number(kClientHeight) +
          "; --font-px: " + Number(kFontPixelSize) + "; --text-h: " + Number(kTextHeight) +
          "; --font: " + Fonts() + "; }";
+}
+
+// Every control's place, and each field's marker's, as rules of the style
+// sheet: the markup carries no style of its own.
+std::string Places() {
+  std::string out;
+  for (const ControlRow& row : ControlTable()) out += Place("#" + std::string(row.name), row);
+  for (const FieldRow& field : FieldTable()) {
+    out += Place(".marker[for=\"" + std::string(field.name) + "\"]", *FindControl(field.name));
+  }
+  return out;
 }
 
 std::string Hex(Rgb rgb) {
@@ -274,7 +301,8 @@ std::string Json(std::string_view text) {
 // first-line rule.
 std::string Rows(std::string_view page) {
   std::string out = "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) +
-                    ",\n  \"loading\": " + Json(kLoading) + ",\n  \"fields\": [";
+                    ",\n  \"loading\": " + Json(kLoading) + ",\n  \"newVersion\": " + Json(kNewVersion) +
+                    ",\n  \"fields\": [";
   const char* comma = "\n";
   for (const FieldRow& field : FieldTable()) {
     const ControlRow& row = *FindControl(field.name);
@@ -310,6 +338,59 @@ std::string Rows(std::string_view page) {
   return out + "]\n}\n";
 }
 
+// The application icon on a plate of the window's silver, for platforms that
+// cut an icon to a shape of their own (Android's maskable icons, iOS's touch
+// icon): the drawing, scaled about its centre, inside the safe zone, a circle
+// whose radius is 40 % of the icon's size. The drawing's farthest point lies
+// 63 units from the centre of its 128-unit square, so three quarters of its
+// size keep it 47 units out, within the 51 the zone allows.
+std::string MaskableIcon(const std::string& svg) {
+  const std::size_t open = svg.find("<svg");
+  const std::size_t body = svg.find('>', open);
+  const std::size_t close = svg.rfind("</svg>");
+  const std::size_t viewBox = svg.find("viewBox=\"", open);
+  if (open == std::string::npos || body == std::string::npos || close == std::string::npos || close < body ||
+      viewBox == std::string::npos || viewBox > body) {
+    return {};
+  }
+  const std::size_t boxFrom = viewBox + 9;
+  const std::string box = svg.substr(boxFrom, svg.find('"', boxFrom) - boxFrom);  // "0 0 128 128"
+  const std::string size = box.substr(box.rfind(' ') + 1);
+  int side = 0;
+  std::from_chars(size.data(), size.data() + size.size(), side);
+  if (side <= 0) return {};
+  const std::string half = std::to_string(side / 2);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" viewBox=\"" + box +
+         "\">\n<rect width=\"" + size + "\" height=\"" + size + "\" fill=\"" + Hex(kSilver) +
+         "\"/>\n<g transform=\"translate(" + half + " " + half + ") scale(0.75) translate(-" + half + " -" +
+         half + ")\">" + svg.substr(body + 1, close - body - 1) + "</g>\n</svg>\n";
+}
+
+// The core's WebAssembly as a script, for a page opened from disk, which may
+// not fetch the files beside it: one global, the module's bytes in Base64.
+std::string EmbeddedModule(const std::string& bytes) {
+  constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out = "self.KestrovaCoreWasm = \"";
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+    std::uint32_t group = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      group = group << 8 | (k < count ? static_cast<unsigned char>(bytes[at + k]) : 0u);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+      out += k <= count ? kDigits[group >> (18 - 6 * k) & 63] : '=';
+    }
+  }
+  return out + "\";\n";
+}
+
+std::string Read(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return in ? buffer.str() : std::string();
+}
+
 bool Write(const char* path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -320,9 +401,19 @@ bool Write(const char* path, const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--rows") return Write(argv[2], Rows(argv[3])) ? 0 : 1;
+  if (argc == 4 && std::string_view(argv[1]) == "--embed") {
+    const std::string module = Read(argv[2]);
+    return !module.empty() && Write(argv[3], EmbeddedModule(module)) ? 0 : 1;
+  }
+  if (argc == 4 && std::string_view(argv[1]) == "--maskable") {
+    const std::string icon = MaskableIcon(Read(argv[2]));
+    if (icon.empty()) std::cerr << "page_generator: " << argv[2] << " is not an SVG with a square viewBox\n";
+    return !icon.empty() && Write(argv[3], icon) ? 0 : 1;
+  }
   if (argc < 3) {
-    std::cerr << "usage: page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor], or page_generator --rows "
-                 "OUT.json PAGE\n";
+    std::cerr
+        << "usage: page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor], page_generator --rows OUT.json "
+           "PAGE, page_generator --maskable ICON.svg OUT.svg, or page_generator --embed CORE.wasm OUT.js\n";
     return 2;
   }
   bool floor = false;
@@ -340,11 +431,8 @@ int main(int argc, char** argv) {
     }
     keys.emplace_back("@" + std::string(arg.substr(0, equals)) + "@", std::string(arg.substr(equals + 1)));
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string page = buffer.str();
-  if (!in || page.empty()) {
+  std::string page = Read(argv[1]);
+  if (page.empty()) {
     std::cerr << "page_generator: cannot read " << argv[1] << '\n';
     return 1;
   }
@@ -353,13 +441,21 @@ int main(int argc, char** argv) {
   Replace(page, "@CAPTION@", Escape(WindowCaption()));
   Replace(page, "@SILVER@", Hex(kSilver));
   Replace(page, "@LOOK@", Look());
+  Replace(page, "@PLACES@", Places());
   Replace(page, "@CONTROLS@", Controls());
-  // The core loads beside the page, which shows its stored results meanwhile;
-  // the floor page has no core and is ready at once.
+  // The page's own files and nothing else may run or style it; the floor
+  // page, a benchmark's yardstick that is never shipped, runs its one line
+  // inline and has no policy.
+  Replace(page, "@POLICY@",
+          floor ? ""
+                : "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(kPolicy) + "\">\n");
+  // The page's script waits for the document; it loads the core (whose
+  // files it names) once the first look is there, and shows the stored
+  // results and takes input meanwhile.
   Replace(page, "@SCRIPTS@",
-          floor
-              ? "<script>performance.mark(\"kestrova-ready\");</script>"
-              : "<script id=\"core\" src=\"@CORE@\" async></script>\n<script src=\"kestrova.js\"></script>");
+          floor ? "<script>performance.mark(\"kestrova-ready\");</script>"
+                : "<script src=\"kestrova.js\" data-core=\"@CORE@\" data-core-module=\"@CORE_MODULE@\" "
+                  "data-core-from-disk=\"@CORE_FROM_DISK@\" defer></script>");
   for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   if (const std::string key = UnfilledKey(page); !key.empty()) {
     std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";

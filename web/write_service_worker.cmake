@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes SITE/sw.js from TEMPLATE: the list of the site's files, and a cache
-# name made of VERSION and a digest of their contents.
-#   cmake -DSITE=... -DTEMPLATE=... -DVERSION=... -P write_service_worker.cmake
-file(GLOB files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files sw.js)
+# Writes SITE/sw.js from TEMPLATE: the list of the files the build wrote into
+# the site (FILES, separated by commas), and a cache name made of VERSION and
+# a digest of their contents (the worker puts its folder in front).
+#   cmake -DSITE=... -DFILES=a,b,... -DTEMPLATE=... -DVERSION=... -P write_service_worker.cmake
+string(REPLACE "," ";" files "${FILES}")
 list(SORT files)
 set(contents "")
 set(list "\"./\"")
@@ -16,6 +16,6 @@ foreach(file ${files})
 endforeach()
 string(SHA256 digest "${contents}")
 string(SUBSTRING ${digest} 0 12 digest)
-set(CACHE_NAME "kestrova-${VERSION}-${digest}")
+set(CACHE_NAME "${VERSION}-${digest}")
 set(FILE_LIST ${list})
 configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

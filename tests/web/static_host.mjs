@@ -5,6 +5,7 @@
 // web host serves the page: for the tests that need http (the service
 // worker, installing) and for the benchmarks. Node's own modules only.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
@@ -19,7 +20,9 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-export async function serve(root) {
+// headers: what the host adds to every answer, as a host that lets browsers
+// keep files for a day would ({ "cache-control": "max-age=86400", ... }).
+export async function serve(root, headers = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
@@ -28,8 +31,17 @@ export async function serve(root) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
+      let body = await readFile(file);
+      const type = types[extname(file)] ?? "application/octet-stream";
+      // Texts compressed, as every common host sends them to a browser that
+      // takes them so.
+      const compressed = /text|javascript|svg|json/.test(type) && /\bgzip\b/.test(request.headers["accept-encoding"]);
+      if (compressed) body = gzipSync(body);
+      response.writeHead(200, {
+        "content-type": type,
+        ...(compressed ? { "content-encoding": "gzip", vary: "accept-encoding" } : {}),
+        ...headers,
+      });
       response.end(body);
     } catch {
       response.writeHead(404).end();

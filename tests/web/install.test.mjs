@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page as a web host serves it and a browser installs and keeps it: every
+// icon the platforms ask for, and a new build that arrives whole, even from a
+// host that lets browsers keep its files for a day.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { answerBox, coreReady, form, launch, launchProfile, openPage, site, typeOver } from "./harness.mjs";
+import { serve } from "./static_host.mjs";
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+// The site copied into a folder of the test's own, served by a host that
+// sends the given headers.
+async function hostedCopy(headers = {}) {
+  const folder = await mkdtemp(join(tmpdir(), "kestrova-site-"));
+  await cp(site, folder, { recursive: true });
+  const host = await serve(folder, headers);
+  return {
+    folder,
+    url: `${host.url}/${form.page}`,
+    async close() {
+      await host.close();
+      await rm(folder, { recursive: true });
+    },
+  };
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+// Waits until the page's caches are as wanted (the worker updates in the
+// background, some time after a load).
+async function untilCaches(page, wanted) {
+  for (let tries = 0; tries < 100; ++tries) {
+    if (wanted(await cacheNames(page))) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`caches stay ${await cacheNames(page)}`);
+}
+
+describe("installing", () => {
+  test("Chromium finds nothing missing, and every picture the manifest names has its stated size", async () => {
+    const host = await hostedCopy();
+    const profile = await mkdtemp(join(tmpdir(), "kestrova-profile-"));
+    const installer = await launchProfile(profile);
+    try {
+      const page = await openPage(installer, host.url);
+      const cdp = await installer.newCDPSession(page);
+      assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+      const { data, errors } = await cdp.send("Page.getAppManifest");
+      assert.deepEqual(errors, []);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.lang, "de");
+      assert.ok(manifest.description.length > 20);
+      assert.deepEqual(manifest.screenshots.map((s) => s.form_factor).sort(), ["narrow", "wide"]);
+
+      const touchIcon = await page.locator('link[rel="apple-touch-icon"]').getAttribute("href");
+      const pictures = [
+        ...manifest.icons.filter((icon) => icon.sizes !== "any"),
+        ...manifest.screenshots,
+        { src: touchIcon, sizes: "180x180" },
+      ];
+      assert.ok(manifest.icons.some((icon) => icon.purpose === "maskable"));
+      for (const { src, sizes } of pictures) {
+        const measured = await page.evaluate(async (address) => {
+          const bitmap = await createImageBitmap(await (await fetch(address)).blob());
+          return `${bitmap.width}x${bitmap.height}`;
+        }, src);
+        assert.equal(measured, sizes, src);
+      }
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await installer.close();
+      await rm(profile, { recursive: true });
+      await host.close();
+    }
+  });
+
+  test("the icons a launcher cuts to shape keep the drawing inside the safe zone", async () => {
+    const host = await hostedCopy();
+    const page = await openPage(await browser.newContext(), host.url);
+    const maskable = JSON.parse(await readFile(join(site, "manifest.webmanifest"), "utf8")).icons.find(
+      (icon) => icon.purpose === "maskable",
+    ).src;
+    for (const icon of [maskable, "apple-touch-icon.png"]) {
+      // Every pixel outside the circle of 40 % of the size around the centre
+      // is the plate's colour, the corner's.
+      const outside = await page.evaluate(async (address) => {
+        const image = new Image();
+        image.src = address;
+        await image.decode();
+        const size = image.naturalWidth;
+        const canvas = new OffscreenCanvas(size, size);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const pixels = context.getImageData(0, 0, size, size).data;
+        const plate = pixels.slice(0, 4).join();
+        let drawn = 0;
+        for (let y = 0; y < size; ++y) {
+          for (let x = 0; x < size; ++x) {
+            const inside = Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) <= 0.4 * size;
+            const at = (y * size + x) * 4;
+            if (!inside && pixels.slice(at, at + 4).join() !== plate) ++drawn;
+          }
+        }
+        return { plate, drawn };
+      }, icon);
+      assert.equal(outside.drawn, 0, `${icon}: ${outside.drawn} pixels of the drawing outside the safe zone`);
+      assert.notEqual(outside.plate.split(",")[3], "0", `${icon}: a plate, not transparency`);
+    }
+    await page.context().close();
+    await host.close();
+  });
+});
+
+describe("the content policy", () => {
+  // Everything the page does, opened from disk and served: the start, a
+  // result, a box, a pasted text; no violation of its policy, and not one
+  // message on the console.
+  for (const where of ["from disk", "served"]) {
+    test(`nothing breaks it, ${where}`, async () => {
+      const host = where === "served" ? await hostedCopy() : null;
+      const context = await browser.newContext();
+      try {
+        await context.addInitScript(() => {
+          window.violations = [];
+          document.addEventListener("securitypolicyviolation", (event) =>
+            window.violations.push(`${event.violatedDirective} ${event.blockedURI}`),
+          );
+        });
+        await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+        const page = await context.newPage();
+        const messages = [];
+        page.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
+        page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
+        await page.goto(host ? host.url : `file://${site}/${form.page}`);
+        await coreReady(page);
+        assert.ok(await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]')));
+        await typeOver(page, "TTK", "85");
+        await typeOver(page, "TTF", "");
+        await answerBox(page);
+        await page.evaluate(() => navigator.clipboard.writeText("7.5\n"));
+        await page.locator("#TSH").focus();
+        await page.keyboard.press("Control+A");
+        await page.keyboard.press("Control+V");
+        if (host) await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        assert.deepEqual(await page.evaluate(() => window.violations), []);
+        assert.deepEqual(messages, []);
+      } finally {
+        await context.close();
+        await host?.close();
+      }
+    });
+  }
+});
+
+describe("updating", () => {
+  test("a new build on a host that lets browsers keep files for a day arrives whole by the second load", async () => {
+    const month = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
+    const host = await hostedCopy({ "cache-control": "max-age=86400", "last-modified": month });
+    const context = await browser.newContext();
+    try {
+      const page = await openPage(context, host.url);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const [first] = await cacheNames(page);
+      assert.equal(await page.getByText(form.newVersion, { exact: true }).isVisible(), false);
+
+      // A new build into the same folder: another script, and a worker with
+      // another cache.
+      await appendFile(join(host.folder, "kestrova.js"), '\nperformance.mark("kestrova-new-build");\n');
+      const worker = join(host.folder, "sw.js");
+      await writeFile(worker, (await readFile(worker, "utf8")).replace(/-[0-9a-f]{12}"/, '-0000000000ff"'));
+
+      const newBuild = () => page.evaluate(() => performance.getEntriesByName("kestrova-new-build").length > 0);
+      await page.reload();
+      await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+      assert.equal(await newBuild(), false, "the page that was open when the new build came stays as it was");
+      await untilCaches(page, (names) => !names.includes(first));
+      // It says so, quietly, and goes on as it is.
+      await page.getByText(form.newVersion, { exact: true }).waitFor({ state: "visible" });
+      assert.equal(await newBuild(), false);
+      await page.reload();
+      await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+      assert.equal(await newBuild(), true, "the second load runs the new files");
+      const [kept, ...more] = await cacheNames(page);
+      assert.deepEqual(more, []);
+      assert.match(kept, /-0000000000ff$/);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+      await host.close();
+    }
+  });
+
+  test("the worker keeps the files the build wrote, and nothing else that lies in the folder", async () => {
+    const host = await hostedCopy();
+    await writeFile(join(host.folder, "stray.txt"), "not the page's");
+    const context = await browser.newContext();
+    try {
+      const page = await openPage(context, host.url);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const kept = await page.evaluate(async () => {
+        const [name] = await caches.keys();
+        const requests = await (await caches.open(name)).keys();
+        return requests.map((request) => new URL(request.url).pathname.slice(1));
+      });
+      assert.ok(!kept.includes("stray.txt"));
+      for (const file of [form.page, "kestrova.js", "kestrova.css", "diagram.svg", "manifest.webmanifest"]) {
+        assert.ok(kept.includes(file), file);
+      }
+    } finally {
+      await context.close();
+      await host.close();
+    }
+  });
+});
