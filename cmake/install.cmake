@@ -1,11 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Where everything of the desktop program goes, in one place: the program,
-# and what a Linux desktop and a Debian system need to know of it (written by
-# data/): the launcher entry, the icon and the software-centre metadata, all
-# named by the application id; the manual pages; the copyright and the
-# changelog.
+# Where everything of the programs goes, in one place.
+
+# Windows: one folder with the program, its licence, the notices of the
+# runtime libraries built into it, and a short read-me in English and in
+# German (written by win/), for the archive and the installer.
+if(WIN32)
+  set(win ${PROJECT_BINARY_DIR}/win)
+  install(TARGETS kestrova_win_exe RUNTIME DESTINATION .)
+  install(FILES ${win}/README.txt ${win}/LIESMICH.txt ${win}/LICENSE.txt ${win}/THIRD-PARTY.txt DESTINATION .)
+  return()
+endif()
+
+# Linux: the program, and what a desktop and a Debian system need to know of
+# it (written by data/): the launcher entry, the icon and the software-centre
+# metadata, all named by the application id; the manual pages; the copyright
+# and the changelog.
 include(GNUInstallDirs)
 set(data ${PROJECT_BINARY_DIR}/data)
 

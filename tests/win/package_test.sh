@@ -13,7 +13,7 @@ cd "$build"
 cpack --config CPackConfig.cmake >/dev/null
 
 listing=$(unzip -Z1 "$base.zip" | sort | tr '\n' ' ')
-expected="$base/ $base/LICENSE.txt $base/LIESMICH.txt $base/README.txt $base/kestrova.exe "
+expected="$base/ $base/LICENSE.txt $base/LIESMICH.txt $base/README.txt $base/THIRD-PARTY.txt $base/kestrova.exe "
 [[ $listing == "$expected" || $listing == "${expected#"$base/ "}" ]] || {
   echo "the archive holds: $listing" >&2
   exit 1
