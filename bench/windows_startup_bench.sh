@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
 bash scripts/deps.sh test
-cmake --preset windows -DKESTROVA_BUILD_BENCH=ON >/dev/null
+cmake --preset windows >/dev/null
 cmake --build --preset windows --target kestrova_win_exe kestrova_bare_win32_window kestrova_win_launch_timer >/dev/null
 
 state=$(mktemp -u "${TMPDIR:-/tmp}/kestrova-bench.XXXXXX")
