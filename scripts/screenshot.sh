@@ -61,19 +61,20 @@ shoot_windows() {  # dpi, file, program; the picture holds the windows named in 
     >"$output" &
   local app=$! left=100000 top=100000 right=0 bottom=0
   for name in "$@"; do
-    local g=""
     for _ in $(seq 100); do
-      g=$(geometry "$name")
-      [[ -n $g ]] && break
+      [[ -n $(geometry "$name") ]] && break
       sleep 0.1
     done
-    IFS='x+' read -r w h x y <<<"$g"
+  done
+  # Once they have settled at their size for the screen's scale.
+  sleep 1
+  for name in "$@"; do
+    IFS='x+' read -r w h x y <<<"$(geometry "$name")"
     ((x < left)) && left=$x
     ((y < top)) && top=$y
     ((x + w > right)) && right=$((x + w))
     ((y + h > bottom)) && bottom=$((y + h))
   done
-  sleep 1
   bash tests/win/wine_session.sh run "$state" import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" \
     +repage "$file"
   bash tests/win/wine_session.sh run "$state" /usr/lib/wine/wineserver -k 2>/dev/null || true
