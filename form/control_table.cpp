@@ -101,14 +101,23 @@ const ControlRow& ResultControl(ControlRole role) {
   throw std::logic_error("no result label of that role");
 }
 
-bool InResults(const ControlRow& row) {
-  for (const ControlRow& picture : kControls) {
-    if (picture.kind == ControlKind::Picture) {
-      return row.kind == ControlKind::Label &&
-             row.geometry.top >= picture.geometry.top + picture.geometry.height;
-    }
+const ControlRow& PictureControl() {
+  for (const ControlRow& row : kControls) {
+    if (row.kind == ControlKind::Picture) return row;
   }
   throw std::logic_error("the window has no picture");
+}
+
+const ControlRow* CaptionOf(std::string_view name) {
+  for (const ControlRow& row : kControls) {
+    if (row.captionOf != nullptr && name == row.captionOf) return &row;
+  }
+  return nullptr;
+}
+
+bool InResults(const ControlRow& row) {
+  const Rect& picture = PictureControl().geometry;
+  return row.kind == ControlKind::Label && row.geometry.top >= picture.top + picture.height;
 }
 
 std::span<const FieldRow> FieldTable() { return kFields; }

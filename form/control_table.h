@@ -51,6 +51,12 @@ const ControlRow* FindControl(std::string_view name);
 // The row of the result label with that role (HingeResult or ServoResult).
 const ControlRow& ResultControl(ControlRole role);
 
+// The row of the window's one picture, the diagram.
+const ControlRow& PictureControl();
+
+// The row of the label that names the control with that name, or nullptr.
+const ControlRow* CaptionOf(std::string_view name);
+
 // Whether a control belongs to the results: a label below the picture, under
 // its double rule, that is a result, its caption or the heading over them.
 // A phone keeps these together in a bar that stays on screen.

@@ -96,13 +96,6 @@ const FieldRow* Field(std::string_view name) {
   return nullptr;
 }
 
-// The caption that names a control, if any.
-const ControlRow* CaptionOf(std::string_view name) {
-  for (const ControlRow& row : ControlTable()) {
-    if (row.captionOf != nullptr && name == row.captionOf) return &row;
-  }
-  return nullptr;
-}
 
 std::string Picture(const ControlRow& row) {
   // The diagram explains the fields, which name themselves: no text of its own.

@@ -45,13 +45,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
-const ControlRow& PictureRow() {
-  for (const ControlRow& row : ControlTable()) {
-    if (row.kind == ControlKind::Picture) return row;
-  }
-  std::terminate();  // form/ describes one picture
-}
-
 // Makes the control of a row at its place, in its font.
 HWND MakeControl(const ControlRow& row, const RECT& place, HFONT font, HWND parent, HINSTANCE instance) {
   const std::wstring text = Wide(row.text);
@@ -244,7 +237,7 @@ LRESULT TKestrova::LabelColours(HDC dc, HWND control) {
 void TKestrova::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
-  diagram_.Paint(dc, PictureRow(), dpi_);
+  diagram_.Paint(dc, PictureControl(), dpi_);
   EndPaint(window_, &paint);
 }
 

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <cstddef>
 #include <memory>
-#include <string_view>
 
 #include "form/control_table.h"
 #include "ui/app.h"
@@ -84,11 +83,7 @@ class AccessibilityTest : public QObject {
   void resultsExposeTheirTextsWithTheirCaptions() {
     QFETCH(int, role);
     const kestrova::ControlRow& result = kestrova::ResultControl(static_cast<kestrova::ControlRole>(role));
-    QString caption;
-    for (const kestrova::ControlRow& row : kestrova::ControlTable()) {
-      if (row.captionOf != nullptr && std::string_view(row.captionOf) == result.name)
-        caption = QString::fromUtf8(row.text);
-    }
+    const QString caption = QString::fromUtf8(kestrova::CaptionOf(result.name)->text);
     const QString text = QString::fromUtf8(result.text);
     QWidget* label = Child(QString::fromLatin1(result.name));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
