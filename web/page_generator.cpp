@@ -96,7 +96,6 @@ const FieldRow* Field(std::string_view name) {
   return nullptr;
 }
 
-
 std::string Picture(const ControlRow& row) {
   // The diagram explains the fields, which name themselves: no text of its own.
   return "<img id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
