@@ -3,40 +3,40 @@
 
 #include "win/diagram.h"
 
-#include "win/resource_ids.h"
+#include <iterator>
+
+#include "win/diagram_scales.h"
 #include "win/scale.h"
 
 namespace kestrova {
 
-Diagram::Diagram(HINSTANCE instance)
-    : instance_(instance),
-      drawings_{{96, KESTROVA_DIAGRAM_100, nullptr},
-                {144, KESTROVA_DIAGRAM_150, nullptr},
-                {192, KESTROVA_DIAGRAM_200, nullptr}} {}
+Diagram::Diagram(HINSTANCE instance) : instance_(instance), drawings_(std::size(kDiagramPercents), nullptr) {}
 
 Diagram::~Diagram() {
-  for (const Drawing& drawing : drawings_) {
-    if (drawing.bitmap != nullptr) DeleteObject(drawing.bitmap);
+  for (HBITMAP drawing : drawings_) {
+    if (drawing != nullptr) DeleteObject(drawing);
   }
 }
 
 void Diagram::Paint(HDC target, const ControlRow& row, UINT dpi) {
-  Drawing* best = &drawings_[2];
-  for (Drawing& drawing : drawings_) {
-    if (drawing.dpi >= dpi) {
-      best = &drawing;
+  // The drawing made for this density, or the next larger one.
+  std::size_t best = drawings_.size() - 1;
+  for (std::size_t i = 0; i < drawings_.size(); ++i) {
+    if (static_cast<UINT>(kDiagramPercents[i]) * kDesignDpi >= 100 * dpi) {
+      best = i;
       break;
     }
   }
-  if (best->bitmap == nullptr) {
-    best->bitmap =
-        static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(best->resource), IMAGE_BITMAP, 0, 0, 0));
+  HBITMAP& drawing = drawings_[best];
+  if (drawing == nullptr) {
+    drawing = static_cast<HBITMAP>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(kDiagramPercents[best]), IMAGE_BITMAP, 0, 0, 0));
   }
   BITMAP size = {};
-  GetObjectW(best->bitmap, sizeof(size), &size);
+  GetObjectW(drawing, sizeof(size), &size);
   const RECT place = Scaled(row.geometry, dpi);
   HDC source = CreateCompatibleDC(target);
-  HGDIOBJ before = SelectObject(source, best->bitmap);
+  HGDIOBJ before = SelectObject(source, drawing);
   const int width = place.right - place.left;
   const int height = place.bottom - place.top;
   if (size.bmWidth == width && size.bmHeight == height) {

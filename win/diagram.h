@@ -5,14 +5,16 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "form/control_table.h"
 
 namespace kestrova {
 
 // The diagram that explains the inputs, drawn at build time from the one
-// vector picture for 100 %, 150 % and 200 %, and shown at a screen's
-// density from the drawing made for it (or, between those, the next larger
-// one, reduced). Each drawing is loaded when it is first shown.
+// vector picture for the display scales of win/diagram_scales.h, and shown
+// at a screen's density from the drawing made for it (or, between those,
+// the next larger one, reduced; above them all, the largest, enlarged).
 class Diagram {
  public:
   explicit Diagram(HINSTANCE instance);
@@ -24,13 +26,8 @@ class Diagram {
   void Paint(HDC target, const ControlRow& row, UINT dpi);
 
  private:
-  struct Drawing {
-    UINT dpi;
-    int resource;
-    HBITMAP bitmap;
-  };
   HINSTANCE instance_;
-  Drawing drawings_[3];
+  std::vector<HBITMAP> drawings_;  // by scale, each loaded when first shown
 };
 
 }  // namespace kestrova
