@@ -12,9 +12,13 @@ namespace {
 
 constexpr std::uint64_t kBase = 1'000'000'000;  // nine decimal digits a limb
 
-// A whole number in base 10^9, least significant limb first. The largest
-// needed is a 53-bit mantissa times 5^1074 (a denormal's expansion), below
-// 10^767: 86 limbs.
+// The longest expansion asked for: a 64-bit mantissa times 5^1074 (the
+// smallest power of two a double holds, 2^-1074 = 5^1074 / 10^1074), below
+// 2^64 * 10^751.3 < 10^770; the largest double, below 2^1024, has 309.
+constexpr std::size_t kMaxDigits = 770;
+
+// A whole number in base 10^9, least significant limb first, with room for
+// kMaxDigits.
 class BigDecimal {
  public:
   explicit BigDecimal(std::uint64_t n) {
@@ -55,7 +59,7 @@ class BigDecimal {
   }
 
  private:
-  std::array<std::uint32_t, 90> limbs_{};
+  std::array<std::uint32_t, (kMaxDigits + 8) / 9> limbs_{};
   std::size_t used_ = 0;
 };
 

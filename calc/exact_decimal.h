@@ -19,19 +19,20 @@ struct BinaryParts {
   std::uint64_t mantissa;
   int exponent;
 };
-BinaryParts SplitDouble(double magnitude);
+[[nodiscard]] BinaryParts SplitDouble(double magnitude);
 
 struct ExactDecimal {
   std::string digits;  // at least one digit; no leading zeros but a lone "0"
   int fractionDigits;  // how many of the digits stand after the decimal point
 };
 
-// The exact decimal digits of mantissa * 2^exponent; examples below.
-ExactDecimal ExactDecimalOf(std::uint64_t mantissa, int exponent);
+// The exact decimal digits of mantissa * 2^exponent, for an exponent from
+// -1074 to 971, the range a double's parts span; examples below.
+[[nodiscard]] ExactDecimal ExactDecimalOf(std::uint64_t mantissa, int exponent);
 
 // The same for a finite double's magnitude (its sign is ignored), with no
 // zeros at the end of its fraction: 0.25 -> "25", 2.
-ExactDecimal ExactDecimalOf(double value);
+[[nodiscard]] ExactDecimal ExactDecimalOf(double value);
 
 // Examples of the digits of mantissa * 2^exponent, which the tests check.
 struct ExactDecimalExample {

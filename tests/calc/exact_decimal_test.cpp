@@ -47,6 +47,11 @@ TEST(ExactDecimal, ReachesBothEndsOfTheDoubleRange) {
   EXPECT_EQ(tiny.digits.size(), 751u);
   EXPECT_EQ(tiny.digits.substr(0, 10), "4940656458");
   EXPECT_EQ(tiny.digits.back(), '5');
+  // The longest expansion the parts of a double can ask for: a full 64-bit
+  // mantissa at the smallest exponent, 770 digits.
+  const ExactDecimal longest = ExactDecimalOf(std::numeric_limits<std::uint64_t>::max(), -1074);
+  EXPECT_EQ(longest.digits.size(), 770u);
+  EXPECT_EQ(longest.fractionDigits, 1074);
 }
 
 TEST(ExactDecimal, GivesEveryDigitOfAMantissaTimesAPowerOfTwo) {
