@@ -31,38 +31,38 @@ static_assert(std::numeric_limits<Ext>::digits >= 64,
 
 // The rare path of a step whose result is not finite: raises the fault that
 // the operands a and b call for, or returns the IEEE result when there is none.
-Ext ClassifyNonFinite(Ext result, Ext a, Ext b);
-Ext ClassifyNonFiniteQuotient(Ext result, Ext a, Ext b);
+[[nodiscard]] Ext ClassifyNonFinite(Ext result, Ext a, Ext b);
+[[nodiscard]] Ext ClassifyNonFiniteQuotient(Ext result, Ext a, Ext b);
 
 inline bool IsFinite(Ext x) { return std::fabs(x) <= std::numeric_limits<Ext>::max(); }
 
 // a + b; fails on overflow or inf - inf.
-inline Ext Add(Ext a, Ext b) {
+[[nodiscard]] inline Ext Add(Ext a, Ext b) {
   const Ext r = a + b;
   return IsFinite(r) ? r : ClassifyNonFinite(r, a, b);
 }
 
 // a - b; fails on overflow or inf - inf.
-inline Ext Sub(Ext a, Ext b) {
+[[nodiscard]] inline Ext Sub(Ext a, Ext b) {
   const Ext r = a - b;
   return IsFinite(r) ? r : ClassifyNonFinite(r, a, b);
 }
 
 // a * b; fails on overflow or 0 * inf.
-inline Ext Mul(Ext a, Ext b) {
+[[nodiscard]] inline Ext Mul(Ext a, Ext b) {
   const Ext r = a * b;
   return IsFinite(r) ? r : ClassifyNonFinite(r, a, b);
 }
 
 // a / b; fails with EZeroDivide for a finite non-zero a over zero, with
 // EInvalidOp for 0/0 and inf/inf, with EOverflow when the quotient overflows.
-inline Ext Div(Ext a, Ext b) {
+[[nodiscard]] inline Ext Div(Ext a, Ext b) {
   const Ext r = a / b;
   return IsFinite(r) ? r : ClassifyNonFiniteQuotient(r, a, b);
 }
 
 // Square root; fails with EInvalidOp below zero (-0 is not below zero).
-inline Ext Sqrt(Ext a) {
+[[nodiscard]] inline Ext Sqrt(Ext a) {
   if (a < 0) RaiseInvalidOp();
   return std::sqrt(a);
 }
@@ -72,7 +72,7 @@ inline Ext Atan(Ext a) { return std::atan(a); }
 
 // Stores an extended value as a double; fails with EOverflow when a finite
 // value lies beyond the double range. Tiny values become denormal or zero.
-inline double Store(Ext a) {
+[[nodiscard]] inline double Store(Ext a) {
   const double stored = static_cast<double>(a);
   if (std::fabs(stored) > std::numeric_limits<double>::max() && IsFinite(a)) RaiseOverflow();
   return stored;

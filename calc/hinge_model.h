@@ -41,10 +41,10 @@ class HingeModel {
   // result beyond the double range. A control-surface chord larger than the
   // total chord is no fault: it sets inputError and keeps the last theta.
   // A theta computed before a later step faults is kept.
-  HingeResult compute(const HingeInputs& in);
+  [[nodiscard]] HingeResult compute(const HingeInputs& in);
 
   // The auxiliary angle carried from one calculation to the next; 0 at first.
-  double theta() const { return theta_; }
+  [[nodiscard]] double theta() const { return theta_; }
 
  private:
   double theta_ = 0;

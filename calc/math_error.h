@@ -12,13 +12,13 @@ enum class MathFault { ZeroDivide, InvalidOp, Overflow };
 
 // The fault's class name, as the design names it: "EZeroDivide",
 // "EInvalidOp", "EOverflow".
-const char* FaultName(MathFault kind);
+[[nodiscard]] const char* FaultName(MathFault kind);
 
 // The arithmetic faults of a calculation. Each carries the German message the
 // error box shows and its kind, so that a caller needs one catch, not three.
 class EMathError : public std::runtime_error {
  public:
-  MathFault kind() const { return kind_; }
+  [[nodiscard]] MathFault kind() const { return kind_; }
 
  protected:
   EMathError(MathFault kind, const char* message) : std::runtime_error(message), kind_(kind) {}

@@ -36,14 +36,14 @@ struct ReadResult {
 //
 // Throws EOverflow when the value lies beyond the double range, also as the
 // partial value of a text that is not a number. Examples below.
-ReadResult ReadNumber(std::string_view text);
+[[nodiscard]] ReadResult ReadNumber(std::string_view text);
 
 // Writes a value with one decimal, padded on the left with spaces to at least
 // five characters. The exact binary value is rounded, a half away from zero.
 // Negative values, negative zero included, carry a "-". Magnitudes of 2^120
 // and more are written as a space or "-", two significant digits and a
 // four-digit exponent. Never fails. Examples below.
-std::string FormatNumber(double value);
+[[nodiscard]] std::string FormatNumber(double value);
 
 // Examples, which the tests check.
 

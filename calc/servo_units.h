@@ -18,14 +18,14 @@ struct ServoTorque {
 // ncm / 9.80665 and ncm / 0.706155, plain IEEE divisions that never fault.
 //
 // Example: 11.5418 Ncm -> 1.1769 kg·cm, 16.3446 oz·in
-ServoTorque InServoUnits(double ncm);
+[[nodiscard]] ServoTorque InServoUnits(double ncm);
 
 // A torque as a data sheet gives it: two decimals; from a million up and
 // below a hundredth three significant digits in scientific form, so that no
 // value takes more than ten characters. The exact binary value is rounded, a
 // half away from zero; negative values, negative zero included, carry a "-".
 // Never fails, whatever the locale.
-std::string FormatTorque(double value);
+[[nodiscard]] std::string FormatTorque(double value);
 
 // Examples, which the tests check.
 struct FormatTorqueExample {

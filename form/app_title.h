@@ -19,6 +19,6 @@ namespace kestrova {
 //   "my.tool.exe"       -> "my"
 //   "/usr/bin/kestrova" -> "kestrova"
 //   "/tmp/ÜBER.bin"     -> "Über"
-std::string AppTitle(std::string_view executablePath);
+[[nodiscard]] std::string AppTitle(std::string_view executablePath);
 
 }  // namespace kestrova

@@ -17,6 +17,6 @@ namespace kestrova {
 //   "Gleitkommaüberlauf" -> "Gleitkommaüberlauf."
 //   "Fertig."            -> "Fertig."
 //   "Halt "              -> "Halt "
-std::string ErrorBoxText(std::string_view message);
+[[nodiscard]] std::string ErrorBoxText(std::string_view message);
 
 }  // namespace kestrova

@@ -12,7 +12,7 @@ namespace kestrova {
 // as it stands. A cell copied from a spreadsheet ends in a line break, which
 // a field would otherwise turn into a space, and "7.5 " reads as 75. Texts
 // are UTF-8, in which CR and LF never occur inside a longer sequence.
-std::string_view FirstLine(std::string_view text);
+[[nodiscard]] std::string_view FirstLine(std::string_view text);
 
 struct FirstLineExample {
   std::string_view pasted;

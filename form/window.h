@@ -15,7 +15,7 @@ struct Rgb {
 };
 
 // The product's name, " V" and its version: "Kestrova V1.3".
-std::string WindowCaption();
+[[nodiscard]] std::string WindowCaption();
 
 // Where the window opens, in screen pixels, at every scale factor.
 inline constexpr int kWindowLeft = 72;

@@ -121,13 +121,13 @@ TEST(HingeModel, EachFaultingSituationEndsInItsFault) {
   for (const FaultRow& row : rows) {
     SCOPED_TRACE(row.situation);
     HingeModel model;
-    EXPECT_EQ(FaultOf([&] { model.compute(With(row.change)); }), row.fault);
+    EXPECT_EQ(FaultOf([&] { return model.compute(With(row.change)); }), row.fault);
   }
 }
 
 TEST(HingeModel, ChordsEqualFaultWhileASlightlyLargerOneOnlyFlags) {
   HingeModel model;
-  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 170; })); }),
+  EXPECT_EQ(FaultOf([&] { return model.compute(With([](HingeInputs& in) { in.tK = 170; })); }),
             MathFault::ZeroDivide);
   const HingeResult over = model.compute(With([](HingeInputs& in) { in.tK = 170.000001; }));
   EXPECT_TRUE(over.inputError);
@@ -138,7 +138,7 @@ TEST(HingeModel, ChordsEqualFaultWhileASlightlyLargerOneOnlyFlags) {
 
 TEST(HingeModel, ALaterFaultKeepsTheNewTheta) {
   HingeModel model;
-  EXPECT_EQ(FaultOf([&] { model.compute(With([](HingeInputs& in) { in.tK = 85, in.RH = 0; })); }),
+  EXPECT_EQ(FaultOf([&] { return model.compute(With([](HingeInputs& in) { in.tK = 85, in.RH = 0; })); }),
             MathFault::ZeroDivide);
   EXPECT_NEAR(model.theta(), 0.785398, 5e-7);
 }

@@ -106,7 +106,7 @@ TEST(ReadNumber, ValuesBeyondTheDoubleRangeOverflow) {
   };
   for (const std::string& text : overflowing) {
     SCOPED_TRACE(text.substr(0, 20));
-    EXPECT_EQ(FaultOf([&] { ReadNumber(text); }), MathFault::Overflow);
+    EXPECT_EQ(FaultOf([&] { return ReadNumber(text); }), MathFault::Overflow);
   }
   ExpectSameDouble(ReadNumber("1.7976931348623157e308").value, std::numeric_limits<double>::max());
 }
