@@ -35,12 +35,12 @@ RecalcResult RecalcRun(HingeModel& model, const InputTexts& texts) {
   RecalcResult result;
   result.values = model.compute(inputs);
   if (result.values.inputError) {
-    result.hingeMoment = kInputErrorText;
-    result.servoMoment = kInputErrorText;
+    result.hinge = kInputErrorText;
+    result.servo = kInputErrorText;
     return result;
   }
-  result.hingeMoment = MomentText(result.values.MR);
-  result.servoMoment = MomentText(result.values.SR);
+  result.hinge = MomentText(result.values.MR);
+  result.servo = MomentText(result.values.SR);
   return result;
 }
 

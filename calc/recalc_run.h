@@ -32,9 +32,9 @@ inline constexpr char kUnit[] = " Ncm";
 inline constexpr char kInputErrorText[] = "Eingabefehler";
 
 struct RecalcResult {
-  ResultText hingeMoment;  // for Lab_MR
-  ResultText servoMoment;  // for Lab_SR
-  HingeResult values;      // the unrounded working values behind the texts
+  ResultText hinge;    // for Lab_MR
+  ResultText servo;    // for Lab_SR
+  HingeResult values;  // the unrounded working values behind the texts
 };
 
 // Reads each text with ReadNumber (a text that is not a number counts with
@@ -49,6 +49,6 @@ struct RecalcResult {
 //   TTK "85"            -> " 43.8 Ncm", " 20.5 Ncm"
 //   TTF "17"            -> "Eingabefehler", "Eingabefehler"
 //   TVm "1000000"       -> "7588327374.3 Nc", "3557028456.7 Nc"
-RecalcResult RecalcRun(HingeModel& model, const InputTexts& texts);
+[[nodiscard]] RecalcResult RecalcRun(HingeModel& model, const InputTexts& texts);
 
 }  // namespace kestrova

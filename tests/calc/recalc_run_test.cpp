@@ -55,10 +55,10 @@ TEST(RecalcRun, TurnsTheEightTextsIntoBothResultTexts) {
     SCOPED_TRACE("row " + std::to_string(i));
     HingeModel model;
     const RecalcResult r = RecalcRun(model, row.texts);
-    EXPECT_EQ(r.hingeMoment, row.hinge);
-    EXPECT_EQ(r.servoMoment, row.servo);
-    EXPECT_LE(r.hingeMoment.size(), kResultTextMax);
-    EXPECT_LE(r.servoMoment.size(), kResultTextMax);
+    EXPECT_EQ(r.hinge, row.hinge);
+    EXPECT_EQ(r.servo, row.servo);
+    EXPECT_LE(r.hinge.size(), kResultTextMax);
+    EXPECT_LE(r.servo.size(), kResultTextMax);
   }
 }
 
@@ -81,7 +81,7 @@ TEST(RecalcRun, FaultsLeaveWithoutTexts) {
     const Row& row = rows[i];
     SCOPED_TRACE("row " + std::to_string(i));
     HingeModel model;
-    EXPECT_EQ(FaultOf([&] { RecalcRun(model, row.texts); }), row.fault);
+    EXPECT_EQ(FaultOf([&] { return RecalcRun(model, row.texts); }), row.fault);
   }
 }
 
@@ -90,13 +90,13 @@ TEST(RecalcRun, TheModelCarriesThetaFromRunToRun) {
 
   HingeModel fresh;
   const RecalcResult first = RecalcRun(fresh, wide);
-  EXPECT_EQ(first.hingeMoment, "Eingabefehler");
+  EXPECT_EQ(first.hinge, "Eingabefehler");
   EXPECT_EQ(first.values.MR, 0);
 
   HingeModel used;
-  EXPECT_EQ(RecalcRun(used, With()).hingeMoment, " 11.5 Ncm");
+  EXPECT_EQ(RecalcRun(used, With()).hinge, " 11.5 Ncm");
   const RecalcResult after = RecalcRun(used, wide);
-  EXPECT_EQ(after.servoMoment, "Eingabefehler");
+  EXPECT_EQ(after.servo, "Eingabefehler");
   EXPECT_NEAR(after.values.MR, 67.609, 5e-4);
   EXPECT_NEAR(after.values.SR, 31.692, 5e-4);
 }
@@ -108,9 +108,9 @@ TEST(RecalcRun, ReadsAnyTextWithoutCrashing) {
   InputTexts texts = With();
   texts.TCa = junk;
   texts.TBK = std::string(1 << 20, '4');  // a megabyte of digits overflows
-  EXPECT_EQ(FaultOf([&] { RecalcRun(model, texts); }), MathFault::Overflow);
+  EXPECT_EQ(FaultOf([&] { return RecalcRun(model, texts); }), MathFault::Overflow);
   texts.TBK = "450" + junk;
-  EXPECT_EQ(RecalcRun(model, texts).hingeMoment, "  8.6 Ncm");  // TCa reads as 0
+  EXPECT_EQ(RecalcRun(model, texts).hinge, "  8.6 Ncm");  // TCa reads as 0
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kestrova::InputTexts texts = Split(std::string_view(reinterpret_cast<const char*>(data), size));
   try {
     const kestrova::RecalcResult r = kestrova::RecalcRun(model, texts);
-    FUZZ_CHECK(r.hingeMoment.size() <= kestrova::kResultTextMax);
-    FUZZ_CHECK(r.servoMoment.size() <= kestrova::kResultTextMax);
-    FUZZ_CHECK((r.hingeMoment == kestrova::kInputErrorText) == r.values.inputError);
-    FUZZ_CHECK((r.servoMoment == kestrova::kInputErrorText) == r.values.inputError);
+    FUZZ_CHECK(r.hinge.size() <= kestrova::kResultTextMax);
+    FUZZ_CHECK(r.servo.size() <= kestrova::kResultTextMax);
+    FUZZ_CHECK((r.hinge == kestrova::kInputErrorText) == r.values.inputError);
+    FUZZ_CHECK((r.servo == kestrova::kInputErrorText) == r.values.inputError);
   } catch (const kestrova::EMathError&) {
   }
   return 0;

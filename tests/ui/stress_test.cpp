@@ -72,8 +72,8 @@ class StressTest : public QObject {
     ++runs_;
     try {
       const kestrova::RecalcResult r = kestrova::RecalcRun(shadowModel_, texts);
-      expectedHinge_ = QString::fromStdString(r.hingeMoment);
-      expectedServo_ = QString::fromStdString(r.servoMoment);
+      expectedHinge_ = QString::fromStdString(r.hinge);
+      expectedServo_ = QString::fromStdString(r.servo);
     } catch (const kestrova::EMathError&) {
       ++faultingRuns_;
       ++expectedBoxes_;
