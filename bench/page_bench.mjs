@@ -10,13 +10,15 @@
 // result shown, and the time from navigation until a key typed at once
 // takes effect (the page: its results change; the floor, which has no core:
 // its field takes the key). Prints medians; the loads as the medians of
-// the page/floor ratios.
-//   node bench/page_bench.mjs SITE FLOOR [loads]
+// the page/floor ratios. Given the folder of another build of the page (an
+// earlier version, say), it measures that one too, in the same run and
+// alternating: its first result shown and its keystrokes.
+//   node bench/page_bench.mjs SITE FLOOR [loads] [BASELINE_SITE]
 import { stat } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import { form, launch } from "../tests/web/harness.mjs";
 
-const [site, floor, loadsArgument] = process.argv.slice(2);
+const [site, floor, loadsArgument, baseline] = process.argv.slice(2);
 const loads = Number(loadsArgument ?? 21);
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -77,21 +79,21 @@ async function load(folder, { phone = false, key = false } = {}) {
   return time;
 }
 
-// Loads the page and the floor in turn, which first alternating.
-async function compare(loads, options) {
+// Loads the page and the other (the floor) in turn, which first alternating.
+async function compare(loads, options, other = floor, name = "floor") {
   const pageTimes = [];
-  const floorTimes = [];
+  const otherTimes = [];
   const ratios = [];
   for (let i = 0; i < loads; ++i) {
-    const first = i % 2 ? floor : site;
+    const first = i % 2 ? other : site;
     const a = await load(first, options);
-    const b = await load(first === site ? floor : site, options);
+    const b = await load(first === site ? other : site, options);
     const [p, f] = first === site ? [a, b] : [b, a];
     pageTimes.push(p);
-    floorTimes.push(f);
+    otherTimes.push(f);
     ratios.push(p / f);
   }
-  return `page ${median(pageTimes).toFixed(1)} ms, floor ${median(floorTimes).toFixed(1)} ms, ` +
+  return `page ${median(pageTimes).toFixed(1)} ms, ${name} ${median(otherTimes).toFixed(1)} ms, ` +
          `median ratio ${median(ratios).toFixed(2)}, ${loads} loads each`;
 }
 
@@ -102,27 +104,34 @@ const phoneFirstResult = await compare(phoneLoads, { phone: true });
 const phoneKey = await compare(phoneLoads, { phone: true, key: true });
 
 // Keystrokes: the control-surface chord alternates, so the labels change.
-const context = await browser.newContext();
-const page = await context.newPage();
-await page.goto(`file://${site}/${form.page}`);
-await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
 // The browser's clock is coarse (0.1 ms): each sample is the mean of a batch
-// of 50 keystrokes.
-const keystrokes = await page.evaluate(() => {
-  const chord = document.getElementById("TTK");
-  const hinge = document.getElementById("Lab_MR");
-  const times = [];
-  for (let batch = 0; batch < 60; ++batch) {
+// of 50 keystrokes. A page open for each folder, their batches in turn.
+async function keystrokePage(folder) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`file://${folder}/${form.page}`);
+  await page.waitForFunction(() => performance.getEntriesByName("kestrova-ready").length > 0);
+  return page;
+}
+const batch = (page) =>
+  page.evaluate(() => {
+    const chord = document.getElementById("TTK");
+    const hinge = document.getElementById("Lab_MR");
     const start = performance.now();
     for (let i = 0; i < 50; ++i) {
       chord.value = i % 2 ? "40" : "45";
       chord.dispatchEvent(new Event("input", { bubbles: true }));
     }
-    times.push((performance.now() - start) / 50);
+    const time = (performance.now() - start) / 50;
     if (hinge.textContent !== " 11.5 Ncm") throw new Error(`not updated: ${hinge.textContent}`);
-  }
-  return times;
-});
+    return time;
+  });
+const keystrokePages = [await keystrokePage(site), ...(baseline ? [await keystrokePage(baseline)] : [])];
+const keystrokes = keystrokePages.map(() => []);
+for (let round = 0; round < 60; ++round) {
+  for (const [i, page] of keystrokePages.entries()) keystrokes[i].push(await batch(page));
+}
+const baselineFirstResult = baseline ? await compare(loads, {}, baseline, "baseline") : "";
 
 // What a load from disk fetches: the files' sizes.
 let bytes = 0;
@@ -140,8 +149,15 @@ let bytes = 0;
 await browser.close();
 
 console.log(`first result shown: ${firstResult} (budget 1.5)`);
-console.log(`keystroke, input event to both labels: median ${(median(keystrokes) * 1000).toFixed(0)} µs (budget 1000 µs), ` +
-            `${keystrokes.length} batches of 50`);
+const micro = (times) => `${(median(times) * 1000).toFixed(0)} µs`;
+console.log(`keystroke, input event to both labels: median ${micro(keystrokes[0])} (budget 1000 µs), ` +
+            `${keystrokes[0].length} batches of 50`);
 console.log(`everything the page loads: ${(bytes / 1024).toFixed(1)} KB (budget 300 KB)`);
 console.log(`phone, CPU ${kPhoneSlowdown}× slower: first result shown: ${phoneFirstResult}`);
 console.log(`phone, CPU ${kPhoneSlowdown}× slower: a key typed at once takes effect: ${phoneKey}`);
+if (baseline) {
+  console.log(`against the baseline ${baseline}:`);
+  console.log(`  first result shown: ${baselineFirstResult}`);
+  console.log(`  keystroke: page ${micro(keystrokes[0])}, baseline ${micro(keystrokes[1])}, ` +
+              `ratio ${(median(keystrokes[0]) / median(keystrokes[1])).toFixed(2)}`);
+}
