@@ -83,8 +83,9 @@ shoot_windows() {  # dpi, file, program; the picture holds the windows named in 
   bash tests/win/wine_session.sh run "$state" /usr/lib/wine/wineserver -p
   echo "$file"
 }
-shoot_windows 96 "$out/kestrova-windows.png" build-windows/win/kestrova.exe "Kestrova V1.3"
-shoot_windows 192 "$out/kestrova-windows@2x.png" build-windows/win/kestrova.exe "Kestrova V1.3"
+caption=$(node -p 'require("./build-web/web/form.json").caption')  # the window's, as the build wrote it
+shoot_windows 96 "$out/kestrova-windows.png" build-windows/win/kestrova.exe "$caption"
+shoot_windows 192 "$out/kestrova-windows@2x.png" build-windows/win/kestrova.exe "$caption"
 shoot_windows 96 "$out/kestrova-windows-box.png" build-windows/tests/win/kestrova_open_error_box.exe kestrova
 
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

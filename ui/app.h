@@ -3,10 +3,6 @@
 
 #pragma once
 
-// PrepareFloatingPoint, which the program calls first: the floating-point
-// environment every front end starts the calculation in.
-#include "form/floating_point.h"
-
 namespace kestrova {
 
 // Names the application after its executable (see AppTitle), ties it to its
