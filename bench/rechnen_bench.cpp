@@ -15,7 +15,9 @@ namespace {
 
 void Rechnen(benchmark::State& state) {
   kestrova::TKestrova window;
-  for (auto _ : state) window.Rechnen();
+  const kestrova::FieldRow& speed = kestrova::WindowSession::StartField();
+  const QString text = QStringLiteral("39");
+  for (auto _ : state) window.Rechnen(speed, text);
 }
 BENCHMARK(Rechnen);
 

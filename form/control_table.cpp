@@ -3,7 +3,6 @@
 
 #include "form/control_table.h"
 
-#include <iterator>
 #include <stdexcept>
 
 namespace kestrova {
@@ -40,7 +39,7 @@ constexpr ControlRow kControls[] = {
 
 // The field's name and the text it fills, from one token, so the two cannot
 // part.
-#define KESTROVA_FIELD(member) #member, &InputTexts::member, offsetof(InputTexts, member)
+#define KESTROVA_FIELD(member) #member, &InputTexts::member
 
 constexpr FieldRow kFields[] = {
     {KESTROVA_FIELD(TVm), "Fluggeschwindigkeit", "in m/s", "Fluggeschwindigkeit des Modells in m/s"},
@@ -60,17 +59,6 @@ constexpr FieldRow kFields[] = {
 };
 
 #undef KESTROVA_FIELD
-
-// The tab order is the reading order of InputTexts: every member once, in
-// the order it is declared in.
-consteval bool FieldsFollowInputTexts() {
-  for (std::size_t i = 1; i < std::size(kFields); ++i) {
-    if (kFields[i - 1].offset >= kFields[i].offset) return false;
-  }
-  return sizeof(InputTexts) == std::size(kFields) * sizeof(std::string);
-}
-static_assert(FieldsFollowInputTexts(),
-              "the fields must list every member of InputTexts once, in the order InputTexts declares them");
 
 // Every recalculation writes both results: each role has its label, once.
 consteval bool EachResultHasOneLabel() {
@@ -122,7 +110,12 @@ bool InResults(const ControlRow& row) {
 
 std::span<const FieldRow> FieldTable() { return kFields; }
 
-const FieldRow& StartField() { return kFields[0]; }
+const FieldRow* FindField(std::string_view name) {
+  for (const FieldRow& field : kFields) {
+    if (name == field.name) return &field;
+  }
+  return nullptr;
+}
 
 InputTexts StoredInputTexts() {
   InputTexts texts;
@@ -132,6 +125,13 @@ InputTexts StoredInputTexts() {
 
 std::string FieldToolTip(const FieldRow& field) {
   return std::string(field.help) + "\nDezimaltrennzeichen ist der Punkt.";
+}
+
+bool SizedToText(const ControlRow& row) { return row.kind == ControlKind::Label; }
+
+Rect PlaceFor(const ControlRow& row, Rect place, int textWidth, int lineHeight) {
+  if (!SizedToText(row)) return place;
+  return {place.left, place.top, textWidth, lineHeight};
 }
 
 }  // namespace kestrova

@@ -6,9 +6,9 @@
 // The main window's controls as one table: what each is, where it stands,
 // what it says and how it looks; and the eight input fields in the order
 // they are read and tabbed through, with what a screen reader and a tooltip
-// say about each. Plain data, rendered by the desktop window and the page.
+// say about each. Plain data, rendered by every front end: the Qt window,
+// the Windows program and the page.
 
-#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@ namespace kestrova {
 
 struct Rect {
   int left, top, width, height;
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class ControlKind { Picture, Label, Edit };
@@ -43,47 +44,60 @@ struct ControlRow {
 
 // The rows in creation order, which is also the stacking order: later rows
 // lie above earlier ones.
-std::span<const ControlRow> ControlTable();
+[[nodiscard]] std::span<const ControlRow> ControlTable();
 
 // The row of the control with that name, or nullptr.
-const ControlRow* FindControl(std::string_view name);
+[[nodiscard]] const ControlRow* FindControl(std::string_view name);
 
 // The row of the result label with that role (HingeResult or ServoResult).
-const ControlRow& ResultControl(ControlRole role);
+[[nodiscard]] const ControlRow& ResultControl(ControlRole role);
 
 // The row of the window's one picture, the diagram.
-const ControlRow& PictureControl();
+[[nodiscard]] const ControlRow& PictureControl();
 
 // The row of the label that names the control with that name, or nullptr.
-const ControlRow* CaptionOf(std::string_view name);
+[[nodiscard]] const ControlRow* CaptionOf(std::string_view name);
 
 // Whether a control belongs to the results: a label below the picture, under
 // its double rule, that is a result, its caption or the heading over them.
 // A phone keeps these together in a bar that stays on screen.
-bool InResults(const ControlRow& row);
+[[nodiscard]] bool InResults(const ControlRow& row);
 
 // An input field: its name (a row of the control table), the text of
 // InputTexts it fills, and what a screen reader and a tooltip say about it.
 struct FieldRow {
   const char* name;
   std::string InputTexts::*text;
-  std::size_t offset;          // of that text in InputTexts, for the order check
   const char* accessibleName;  // the quantity, German
   const char* description;     // its unit, German
   const char* help;            // what to type, German
 };
 
 // The fields in tab order, which is also the order their texts are read in.
-std::span<const FieldRow> FieldTable();
+[[nodiscard]] std::span<const FieldRow> FieldTable();
 
-// The field that has the focus, with its whole text selected, when the window
-// opens: the first in tab order, so that typing replaces the speed.
-const FieldRow& StartField();
+// The field with that name, or nullptr.
+[[nodiscard]] const FieldRow* FindField(std::string_view name);
 
 // The fields' stored texts, which the window starts with.
-InputTexts StoredInputTexts();
+[[nodiscard]] InputTexts StoredInputTexts();
 
 // A field's tooltip: what to type, and that the decimal separator is ".".
-std::string FieldToolTip(const FieldRow& field);
+[[nodiscard]] std::string FieldToolTip(const FieldRow& field);
+
+// The most characters (UTF-16 code units, as every toolkit counts them) a
+// field holds: the documented default of a Windows edit control, and far
+// more than any number needs. A longer paste is cut, as each toolkit cuts
+// it; a megabyte on one line would otherwise keep a field busy for minutes.
+inline constexpr int kFieldMaxLength = 32767;
+
+// Whether a control is as wide as its text, anchored at its left edge, and a
+// line high: a label is, so that a result may grow without moving.
+[[nodiscard]] bool SizedToText(const ControlRow& row);
+
+// A control's place in a toolkit's own units, given its geometry in them
+// (place) and, for one sized to its text, the width of its text and the
+// height of a line in its font.
+[[nodiscard]] Rect PlaceFor(const ControlRow& row, Rect place, int textWidth, int lineHeight);
 
 }  // namespace kestrova

@@ -3,9 +3,7 @@
 
 #include "form/result_tips.h"
 
-#include "calc/recalc_run.h"
 #include "calc/servo_units.h"
-#include "form/control_table.h"
 
 namespace kestrova {
 namespace {
@@ -13,11 +11,6 @@ namespace {
 std::string InServoUnitsText(double ncm) {
   const ServoTorque torque = InServoUnits(ncm);
   return FormatTorque(torque.kgcm) + " kg·cm, " + FormatTorque(torque.ozin) + " oz·in";
-}
-
-HingeResult StoredValues() {
-  HingeModel fresh;
-  return RecalcRun(fresh, StoredInputTexts()).values;
 }
 
 }  // namespace
@@ -37,9 +30,5 @@ ResultTips ResultToolTips(const HingeResult& values) {
   const std::string heading = "Für Servo-Datenblätter:\n";
   return {heading + tips.hinge, heading + tips.servo};
 }
-
-ResultTips StoredResultToolTips() { return ResultToolTips(StoredValues()); }
-
-ResultTips StoredResultNotes() { return ResultNotes(StoredValues()); }
 
 }  // namespace kestrova

@@ -20,18 +20,12 @@ struct ResultTips {
 
 // Example: defaults -> "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in" and
 //                      "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in"
-ResultTips ResultToolTips(const HingeResult& values);
+[[nodiscard]] ResultTips ResultToolTips(const HingeResult& values);
 
 // The tooltips' last lines alone: each moment in kg·cm and oz·in, or why
 // there are none. A phone shows them as text under the results, since a
 // touch screen never shows a tooltip.
 // Example: defaults -> "1.18 kg·cm, 16.34 oz·in" and "0.55 kg·cm, 7.66 oz·in"
-ResultTips ResultNotes(const HingeResult& values);
-
-// The tooltips and the notes of the stored result texts, which are the
-// results of the stored inputs: those of a calculation on a model of its
-// own, so that the window's model keeps its start state.
-ResultTips StoredResultToolTips();
-ResultTips StoredResultNotes();
+[[nodiscard]] ResultTips ResultNotes(const HingeResult& values);
 
 }  // namespace kestrova

@@ -8,28 +8,30 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "form/first_line.h"
+#include "form/window_session.h"
 
 namespace kestrova {
 namespace {
 
-QString FirstLineOf(const QString& text) {
+// What a field takes from a pasted or dropped text of several lines, or
+// nothing for a text of one.
+std::optional<QString> FirstLineOf(const QString& text) {
   const std::string utf8 = text.toStdString();
-  const std::string_view line = FirstLine(utf8);
-  return line.size() == utf8.size() ? text
-                                    : QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  const std::optional<std::string_view> line = WindowSession::Pasted(utf8);
+  if (!line) return std::nullopt;
+  return QString::fromUtf8(line->data(), static_cast<qsizetype>(line->size()));
 }
 
 }  // namespace
 
 bool FieldEdit::PastedFirstLine(QClipboard::Mode mode) {
-  const QString text = QGuiApplication::clipboard()->text(mode);
-  const QString line = FirstLineOf(text);
-  if (line.size() == text.size() || isReadOnly()) return false;
-  insert(line);  // replaces the selection, as a paste does
+  const std::optional<QString> line = FirstLineOf(QGuiApplication::clipboard()->text(mode));
+  if (!line || isReadOnly()) return false;
+  insert(*line);  // replaces the selection, as a paste does
   return true;
 }
 
@@ -68,11 +70,10 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FieldEdit::dropEvent(QDropEvent* event) {
-  const QString text = event->mimeData()->text();
-  const QString line = FirstLineOf(text);
-  if (line.size() == text.size()) return QLineEdit::dropEvent(event);
+  const std::optional<QString> line = FirstLineOf(event->mimeData()->text());
+  if (!line) return QLineEdit::dropEvent(event);
   QMimeData firstLine;
-  firstLine.setText(line);
+  firstLine.setText(*line);
   QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(),
                  event->modifiers(), event->type());
   cut.setDropAction(event->dropAction());

@@ -16,7 +16,7 @@ QAction* PasteAction(const QMenu* menu);
 
 // An input field: a single-line edit that, like the native ones, keeps only
 // the first line of a text pasted (by keyboard, context menu or middle
-// click) or dropped into it (form/first_line.h). A text of one line, and
+// click) or dropped into it (WindowSession::Pasted). A text of one line, and
 // typing, take Qt's own way unchanged.
 class FieldEdit : public QLineEdit {
  public:

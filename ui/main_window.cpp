@@ -3,13 +3,10 @@
 
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
 
-#include "form/control_table.h"
-#include "form/recalculation.h"
-#include "form/result_tips.h"
 #include "form/window.h"
 #include "ui/diagram_view.h"
 #include "ui/field_edit.h"
@@ -32,10 +29,11 @@ QFont FormFont() {
   return font;
 }
 
-// A label sizes itself to its text, anchored at its left edge.
-void SetCaption(QLabel* label, const QString& text) {
+void SetCaption(QLabel* label, const ControlRow& row, const QString& text) {
   label->setText(text);
-  label->resize(label->fontMetrics().horizontalAdvance(text), kTextHeight);
+  const Rect& g = row.geometry;
+  const Rect place = PlaceFor(row, g, label->fontMetrics().horizontalAdvance(text), kTextHeight);
+  label->setGeometry(place.left, place.top, place.width, place.height);
 }
 
 QFont FontOf(const ControlRow& row, const QFont& formFont) {
@@ -50,34 +48,20 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
   QPalette palette = label->palette();
   if (row.ground == ControlGround::ButtonFace)
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-  if (row.ground == ControlGround::Light3D)
-    palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
+  if (row.ground == ControlGround::Light3D) palette.setColor(QPalette::Window, ToColor(kLight3D));
   if (row.ink == ControlInk::Blue) palette.setColor(QPalette::WindowText, ToColor(kBlue));
   label->setPalette(palette);
   label->setFont(FontOf(row, parent->font()));
-  label->move(row.geometry.left, row.geometry.top);
-  SetCaption(label, Text(row.text));
+  SetCaption(label, row, Text(row.text));
   return label;
 }
 
-QLineEdit* MakeEdit(const ControlRow& row, QWidget* parent) {
-  auto* edit = new FieldEdit(Text(row.text), parent);
-  edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+QLineEdit* MakeEdit(const ControlRow& row, const QString& text, QWidget* parent) {
+  auto* edit = new FieldEdit(text, parent);
+  edit->setMaxLength(kFieldMaxLength);
   edit->setFont(FontOf(row, parent->font()));
   edit->setGeometry(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height);
   return edit;
-}
-
-QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
-  switch (row.kind) {
-    case ControlKind::Picture:
-      return new DiagramView(QSize(row.geometry.width, row.geometry.height), parent);
-    case ControlKind::Label:
-      return MakeLabel(row, parent);
-    case ControlKind::Edit:
-      return MakeEdit(row, parent);
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -92,7 +76,19 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
 
   for (const ControlRow& row : ControlTable()) {
-    MakeControl(row, this)->setObjectName(Text(row.name));
+    QWidget* control = nullptr;
+    switch (row.kind) {
+      case ControlKind::Picture:
+        control = new DiagramView(QSize(row.geometry.width, row.geometry.height), this);
+        break;
+      case ControlKind::Label:
+        control = MakeLabel(row, this);
+        break;
+      case ControlKind::Edit:
+        control = MakeEdit(row, Text(session_.Text(*FindField(row.name))), this);
+        break;
+    }
+    control->setObjectName(Text(row.name));
   }
   // A caption is read together with what it names.
   for (const ControlRow& row : ControlTable()) {
@@ -103,50 +99,43 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   Lab_SR = findChild<QLabel*>(Text(ResultControl(ControlRole::ServoResult).name));
   QLineEdit* previous = nullptr;
   for (const FieldRow& row : FieldTable()) {
-    QLineEdit* field = findChild<QLineEdit*>(Text(row.name));
+    QLineEdit* field = Edit(row);
     field->setAccessibleName(Text(row.accessibleName));
     field->setAccessibleDescription(Text(row.description));
     field->setToolTip(Text(FieldToolTip(row)));
     if (previous != nullptr) setTabOrder(previous, field);
     previous = field;
-    fields_.push_back({field, row.text});
+    connect(field, &QLineEdit::textChanged, this, [this, &row](const QString& text) { Rechnen(row, text); });
   }
-  ShowToolTips(StoredResultToolTips());
-  // Connected only now: loading the stored texts is no change by the user.
-  for (const Field& field : fields_) {
-    connect(field.edit, &QLineEdit::textChanged, this, &TKestrova::Rechnen);
-  }
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || now->parentWidget() != this) return;
+    if (const FieldRow* field = FindField(now->objectName().toStdString())) session_.Enter(*field);
+  });
+  Show(WindowSession::StartResults());
 
   resize(kClientWidth, kClientHeight);
   // The window's size follows the screen's scale, its place does not: it
   // opens at the same screen pixels at every scale factor.
   move((QPointF(kWindowLeft, kWindowTop) / devicePixelRatioF()).toPoint());
-  auto* start = findChild<QLineEdit*>(Text(StartField().name));
+  QLineEdit* start = Edit(WindowSession::StartField());
   start->setFocus();
   start->selectAll();
 }
 
-InputTexts TKestrova::CurrentTexts() const {
-  InputTexts texts;
-  for (const Field& field : fields_) texts.*field.text = field.edit->text().toStdString();
-  return texts;
-}
+QLineEdit* TKestrova::Edit(const FieldRow& field) const { return findChild<QLineEdit*>(Text(field.name)); }
 
-void TKestrova::Rechnen() {
-  const Recalculation run = Recalculate(model_, CurrentTexts());
-  if (const auto* fault = std::get_if<ShownFault>(&run)) return ShowError(fault->boxText);
-  Show(std::get<ShownResults>(run));
+void TKestrova::Rechnen(const FieldRow& field, const QString& text) {
+  const Recalculation shown = session_.Change(field, text.toStdString());
+  if (const auto* fault = std::get_if<ShownFault>(&shown))
+    return ShowError(fault->boxText, Edit(*fault->focusAfter));
+  Show(std::get<ShownResults>(shown));
 }
 
 void TKestrova::Show(const ShownResults& shown) {
-  SetCaption(Lab_MR, Text(shown.hinge));
-  SetCaption(Lab_SR, Text(shown.servo));
-  ShowToolTips(shown.tips);
-}
-
-void TKestrova::ShowToolTips(const ResultTips& tips) {
-  Lab_MR->setToolTip(Text(tips.hinge));
-  Lab_SR->setToolTip(Text(tips.servo));
+  SetCaption(Lab_MR, ResultControl(ControlRole::HingeResult), Text(shown.hinge));
+  SetCaption(Lab_SR, ResultControl(ControlRole::ServoResult), Text(shown.servo));
+  Lab_MR->setToolTip(Text(shown.tips.hinge));
+  Lab_SR->setToolTip(Text(shown.tips.servo));
 }
 
 }  // namespace kestrova

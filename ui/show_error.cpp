@@ -8,21 +8,19 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "form/error_box.h"
-
 namespace kestrova {
 
-void ShowError(const std::string& boxText) {
+void ShowError(const std::string& boxText, QWidget* focusAfter) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 
-  const QPointer<QWidget> active = QApplication::activeWindow();
+  const QPointer<QWidget> focus = focusAfter;
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(boxText),
-                  QMessageBox::Ok, active);
+                  QMessageBox::Ok, focusAfter->window());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
-  if (active) active->activateWindow();
+  if (!focus) return;
+  focus->window()->activateWindow();
+  focus->setFocus();
 }
-
-void ShowError(const std::exception& fault) { ShowError(ErrorBoxText(fault.what())); }
 
 }  // namespace kestrova

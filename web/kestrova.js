@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's side of the window: each change of a field is one run of the
-// core, which recalculates and says what to show: both results with their
-// tooltips and notes, or the error box. Everything of the window itself
-// (places, texts, help, which field starts with the focus) is in the page's
-// markup, written at build time from the desktop window's description.
+// The page's side of the window: it hands each change of a field, each
+// field entered and each pasted text to the window's session in the core,
+// and shows what comes back: both results with their tooltips and notes, or
+// the error box and the field the focus goes back to. Everything of the
+// window itself (places, texts, help, which field starts with the focus) is
+// in the page's markup, written at build time from the same session.
 "use strict";
 
 (() => {
@@ -19,10 +20,6 @@
   const box = document.getElementById("fault");
   const boxCaption = document.getElementById("fault-caption");
   const boxText = document.getElementById("fault-text");
-  // The parts of the core's answer: the fault's kind (empty after a sound
-  // run), then the results, their tooltips and their notes, or the box's
-  // text.
-  const kSeparator = "\x1f";
   // A link keeps this much of each text: more than any number needs, and
   // little enough for every browser's address.
   const kLinkTextLength = 1000;
@@ -33,9 +30,11 @@
   let core = null;
   let room = 0; // where the core takes a text, and how many bytes fit there
   let roomBytes = -1;
-  const waiting = []; // the changes made before the core was there, in order
+  let parts = null; // where each part of the core's answer lies, by name
+  const waiting = []; // what was done before the core was there, in order
   const boxes = []; // the faults still to show, in order, each [text, field]
   let returnTo = null; // the field that has the focus back when the box closes
+  const index = (field) => Number(field.dataset.field);
 
   // Writes a text where the core takes it; asks the core for more room only
   // when a text outgrows what it has. Returns the text's length in bytes.
@@ -61,36 +60,56 @@
     return core.UTF8ToString(core._kestrova_app_title(put(path)));
   }
 
+  // The core's answer to a change, read by the names of its parts: a text
+  // (or null), or the number of the field the focus goes back to.
+  function readParts(answer) {
+    const at = (name) => (answer + parts[name]) >> 2;
+    const text = (name) => {
+      const pointer = core.HEAPU32[at(name)];
+      return pointer ? core.UTF8ToString(pointer) : null;
+    };
+    return { text, focusAfter: () => fields[core.HEAP32[at("focusAfter")]] };
+  }
+
+  // The parts of the core's answers, once: their names and offsets, until a
+  // null name.
+  function answerParts() {
+    const found = {};
+    for (let at = core._kestrova_answer_parts() >> 2; core.HEAPU32[at]; at += 2) {
+      found[core.UTF8ToString(core.HEAPU32[at])] = core.HEAPU32[at + 1];
+    }
+    return found;
+  }
+
   // One change: the new texts, as [field, text] pairs (a field's one text,
   // or the texts of a link), and one run on them. Before the core is there
   // the change waits for it, so that it runs as if the core had been there.
   function rechnen(change) {
     if (!core) {
-      waiting.push(change);
+      waiting.push(() => rechnen(change));
       return;
     }
-    const index = (field) => Number(field.dataset.field);
     for (const [field, text] of change.slice(0, -1)) core._kestrova_set(index(field), put(text));
     const [field, text] = change[change.length - 1];
-    const answer = core.UTF8ToString(core._kestrova_change(index(field), put(text)));
-    const [fault, ...shown] = answer.split(kSeparator);
-    if (fault === "") {
-      [hinge.textContent, servo.textContent, hinge.title, servo.title, hingeNote.textContent, servoNote.textContent] =
-        shown;
+    const answer = readParts(core._kestrova_change(index(field), put(text)));
+    const fault = answer.text("box");
+    if (fault === null) {
+      hinge.textContent = answer.text("hinge");
+      servo.textContent = answer.text("servo");
+      hinge.title = answer.text("hingeTip");
+      servo.title = answer.text("servoTip");
+      hingeNote.textContent = answer.text("hingeNote");
+      servoNote.textContent = answer.text("servoNote");
       return;
     }
     // The labels keep what they showed; the box tells what went wrong, one
     // box for each change that went wrong.
-    boxes.push([shown[0], field]);
+    boxes.push([fault, answer.focusAfter()]);
     if (!box.open) nextBox();
   }
 
   function nextBox() {
-    const [text, field] = boxes.shift();
-    // Back to where the typing goes on: the field with the focus, which is
-    // the faulting one unless the fault had to wait for the core.
-    returnTo = fields.includes(document.activeElement) ? document.activeElement : field;
-    boxText.textContent = text;
+    [boxText.textContent, returnTo] = boxes.shift();
     box.showModal();
   }
 
@@ -151,15 +170,40 @@
     if (change.length > 0) rechnen(change);
   }
 
-  // A pasted or dropped text keeps its first line, as in a single-line field
-  // of the desktop: a cell copied from a spreadsheet ends in a line break,
-  // which the browser would turn into a space ("7.5 " reads as 75).
-  function insertFirstLine(event, field, text) {
-    const line = text.split(/[\r\n]/, 1)[0];
-    if (line === text) return; // one line: the browser's own way
+  // A pasted or dropped text keeps what the core says a field takes of it,
+  // its first line, as in a single-line field of the desktop: a cell copied
+  // from a spreadsheet ends in a line break, which the browser would turn
+  // into a space ("7.5 " reads as 75). Null for a text of one line.
+  function keptLine(text) {
+    const pointer = core._kestrova_paste(put(text));
+    return pointer ? core.UTF8ToString(pointer) : null;
+  }
+
+  // Puts a pasted line in place of the selection it was pasted over, cut to
+  // the field's length as the browser cuts a paste, as one change.
+  function insertLine(field, line, start, end) {
+    const kept = line.slice(0, Math.max(field.maxLength - (field.value.length - (end - start)), 0));
+    field.setRangeText(kept, start, end, "end");
+    field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste", data: kept }));
+  }
+
+  // A text pasted or dropped. Before the core is there the paste waits for
+  // it, and the field keeps its text meanwhile.
+  function paste(event, field, text) {
+    if (core) {
+      const line = keptLine(text);
+      if (line === null) return; // one line: the browser's own way
+      event.preventDefault();
+      insertLine(field, line, field.selectionStart, field.selectionEnd);
+      return;
+    }
     event.preventDefault();
-    field.setRangeText(line, field.selectionStart, field.selectionEnd, "end");
-    field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste", data: line }));
+    const [start, end] = [field.selectionStart, field.selectionEnd];
+    field.readOnly = true;
+    waiting.push(() => {
+      field.readOnly = false;
+      insertLine(field, keptLine(text) ?? text, start, end);
+    });
   }
 
   // On a phone the results stay on screen in a bar at the bottom; the field
@@ -185,12 +229,15 @@
       rechnen([[field, field.value]]);
       keepInAddress();
     });
-    field.addEventListener("focus", inSightSoon);
+    field.addEventListener("focus", () => {
+      core?._kestrova_enter(index(field));
+      inSightSoon();
+    });
     field.addEventListener("paste", (event) =>
-      insertFirstLine(event, field, event.clipboardData?.getData("text/plain") ?? ""),
+      paste(event, field, event.clipboardData?.getData("text/plain") ?? ""),
     );
     field.addEventListener("beforeinput", (event) => {
-      if (event.inputType === "insertFromDrop" && event.data) insertFirstLine(event, field, event.data);
+      if (event.inputType === "insertFromDrop" && event.data) paste(event, field, event.data);
     });
   }
 
@@ -271,8 +318,10 @@
     .then(([options]) => KestrovaCore(options))
     .then((loaded) => {
       core = loaded;
+      parts = answerParts();
       boxCaption.textContent = pageTitle();
-      for (const change of waiting.splice(0)) rechnen(change);
+      if (fields.includes(document.activeElement)) core._kestrova_enter(index(document.activeElement));
+      for (const done of waiting.splice(0)) done();
       clearTimeout(slow);
       loading.hidden = true;
       performance.mark("kestrova-ready");

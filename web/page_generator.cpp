@@ -28,9 +28,9 @@
 
 #include "form/control_table.h"
 #include "form/first_line.h"
-#include "form/result_tips.h"
 #include "form/version.h"
 #include "form/window.h"
+#include "form/window_session.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ std::string Place(std::string_view selector, const ControlRow& row) {
   const Rect& g = row.geometry;
   std::string rule = std::string(selector) + " { --l: " + Number(g.left) + "; --t: " + Number(g.top) +
                      "; --h: " + Number(g.height);
-  if (row.kind != ControlKind::Label) rule += "; --w: " + Number(g.width);
+  if (!SizedToText(row)) rule += "; --w: " + Number(g.width);
   return rule + "; }\n";
 }
 
@@ -89,13 +89,6 @@ std::string Classes(const ControlRow& row) {
   return classes;
 }
 
-const FieldRow* Field(std::string_view name) {
-  for (const FieldRow& field : FieldTable()) {
-    if (name == field.name) return &field;
-  }
-  return nullptr;
-}
-
 std::string Picture(const ControlRow& row) {
   // The diagram explains the fields, which name themselves: no text of its own.
   return "<img id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
@@ -106,18 +99,20 @@ std::string Picture(const ControlRow& row) {
 // The name by which the page's script finds a result label.
 const char* ResultName(ControlRole role) { return role == ControlRole::HingeResult ? "hinge" : "servo"; }
 
-std::string Label(const ControlRow& row, const ResultTips& tips) {
+// A label; a result with the text and tooltip the window opens with.
+std::string Label(const ControlRow& row, const ShownResults& start) {
   const std::string attributes = "id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) + " label\"";
   if (row.captionOf != nullptr &&
-      Field(row.captionOf) != nullptr) {  // names a field: clicking it enters the field
+      FindField(row.captionOf) != nullptr) {  // names a field: clicking it enters the field
     return "<label " + attributes + " for=\"" + row.captionOf + "\">" + Escape(row.text) + "</label>";
   }
   if (row.role != ControlRole::None) {  // a result, read with its caption
     const ControlRow* caption = CaptionOf(row.name);
-    const std::string& toolTip = row.role == ControlRole::HingeResult ? tips.hinge : tips.servo;
+    const bool hinge = row.role == ControlRole::HingeResult;
     return "<output " + attributes + " data-result=\"" + ResultName(row.role) + "\"" +
            (caption != nullptr ? " aria-labelledby=\"" + std::string(caption->name) + "\"" : "") +
-           " title=\"" + Escape(toolTip) + "\">" + Escape(row.text) + "</output>";
+           " title=\"" + Escape(hinge ? start.tips.hinge : start.tips.servo) + "\">" +
+           Escape(hinge ? start.hinge : start.servo) + "</output>";
   }
   return "<span " + attributes + ">" + Escape(row.text) + "</span>";
 }
@@ -137,7 +132,7 @@ std::string Marker(const ControlRow& row, int index) {
 // A field with what a phone's list shows beside it (its number, name and
 // unit, a tap on which enters the field) and its help, shown while it has
 // the focus on every layout, since a touch screen shows no tooltip.
-std::string Entry(const ControlRow& row, const FieldRow& field, int index) {
+std::string Entry(const ControlRow& row, const FieldRow& field, const std::string& text, int index) {
   const std::string name = row.name;
   // A full keyboard on a phone: it offers ".", which a German decimal keypad
   // does not (its "," ends the number).
@@ -146,12 +141,12 @@ std::string Entry(const ControlRow& row, const FieldRow& field, int index) {
          "</span><span class=\"quantity\">" + Escape(field.accessibleName) + "</span><span id=\"" + name +
          "-unit\" class=\"unit\" hidden>" + Escape(field.description) + "</span></label>\n<input id=\"" +
          name + "\" data-field=\"" + Number(index) + "\" class=\"" + Classes(row) +
-         " edit\" type=\"text\" inputmode=\"text\" value=\"" + Escape(row.text) + "\" aria-label=\"" +
-         Escape(field.accessibleName) + "\" aria-describedby=\"" + name + "-unit\" title=\"" +
-         Escape(FieldToolTip(field)) +
+         " edit\" type=\"text\" inputmode=\"text\" value=\"" + Escape(text) + "\" maxlength=\"" +
+         Number(kFieldMaxLength) + "\" aria-label=\"" + Escape(field.accessibleName) +
+         "\" aria-describedby=\"" + name + "-unit\" title=\"" + Escape(FieldToolTip(field)) +
          "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
          " enterkeyhint=\"next\"" +
-         (&field == &StartField() ? " autofocus" : "") + ">\n<span class=\"help\">" +
+         (&field == &WindowSession::StartField() ? " autofocus" : "") + ">\n<span class=\"help\">" +
          Escape(FieldToolTip(field)) + "</span>\n</div>";
 }
 
@@ -170,12 +165,12 @@ constexpr const char* kLoading = "Rechenkern wird geladen …";
 constexpr const char* kNewVersion = "Neue Version bereit – beim nächsten Öffnen aktiv";
 
 // A result with its caption and, for a screen without tooltips, its note.
-std::string Result(ControlRole role, const ResultTips& tips, const ResultTips& notes) {
+std::string Result(ControlRole role, const ShownResults& start) {
   const ControlRow& row = ResultControl(role);
   const ControlRow* caption = CaptionOf(row.name);
-  const std::string& note = role == ControlRole::HingeResult ? notes.hinge : notes.servo;
-  return "<div class=\"result\">\n" + (caption != nullptr ? Label(*caption, tips) + "\n" : "") +
-         Label(row, tips) + "\n<span class=\"note\" data-note=\"" + ResultName(role) +
+  const std::string& note = role == ControlRole::HingeResult ? start.notes.hinge : start.notes.servo;
+  return "<div class=\"result\">\n" + (caption != nullptr ? Label(*caption, start) + "\n" : "") +
+         Label(row, start) + "\n<span class=\"note\" data-note=\"" + ResultName(role) +
          "\" aria-hidden=\"true\">" + Escape(note) + "</span>\n</div>\n";
 }
 
@@ -185,13 +180,13 @@ std::string Result(ControlRole role, const ResultTips& tips, const ResultTips& n
 // the results (the labels under the picture), and the fields, above them
 // all, in tab order.
 std::string Controls() {
-  const ResultTips tips = StoredResultToolTips();
-  const ResultTips notes = StoredResultNotes();
+  const WindowSession session;
+  const ShownResults& start = WindowSession::StartResults();
 
   std::string out = "<div class=\"drawing\">\n";
   for (const ControlRow& row : ControlTable()) {
     if (row.kind == ControlKind::Picture) out += Picture(row) + "\n";
-    if (row.kind == ControlKind::Label && !InResults(row)) out += Label(row, tips) + "\n";
+    if (row.kind == ControlKind::Label && !InResults(row)) out += Label(row, start) + "\n";
   }
   int index = 0;
   for (const FieldRow& field : FieldTable()) out += Marker(*FindControl(field.name), index++) + "\n";
@@ -202,16 +197,18 @@ std::string Controls() {
   // then each result with its caption.
   for (const ControlRow& row : ControlTable()) {
     if (InResults(row) && row.role == ControlRole::None && row.captionOf == nullptr) {
-      out += Label(row, tips) + "\n";
+      out += Label(row, start) + "\n";
     }
   }
   for (const ControlRole role : {ControlRole::HingeResult, ControlRole::ServoResult}) {
-    out += Result(role, tips, notes);
+    out += Result(role, start);
   }
 
   out += "</div>\n<div class=\"fields\">\n";
   index = 0;
-  for (const FieldRow& field : FieldTable()) out += Entry(*FindControl(field.name), field, index++) + "\n";
+  for (const FieldRow& field : FieldTable()) {
+    out += Entry(*FindControl(field.name), field, session.Text(field), index++) + "\n";
+  }
   return out + "</div>\n";
 }
 
@@ -286,15 +283,15 @@ std::string Json(std::string_view text) {
 }
 
 // The window's description as the page's tests read it: the page's file
-// name, the caption, the line shown while the core loads, the fields in tab
-// order with what a screen reader and a tooltip say of each, their stored
+// name, the caption, the line shown while the core loads, the most a field
+// holds, the fields in tab order with what a screen reader and a tooltip say of each, their stored
 // texts and their places in the window, the result labels with their
 // captions, stored texts, tooltips and notes, and the examples of the
 // first-line rule.
 std::string Rows(std::string_view page) {
   std::string out = "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) +
                     ",\n  \"loading\": " + Json(kLoading) + ",\n  \"newVersion\": " + Json(kNewVersion) +
-                    ",\n  \"fields\": [";
+                    ",\n  \"fieldMaxLength\": " + Number(kFieldMaxLength) + ",\n  \"fields\": [";
   const char* comma = "\n";
   for (const FieldRow& field : FieldTable()) {
     const ControlRow& row = *FindControl(field.name);
@@ -307,8 +304,8 @@ std::string Rows(std::string_view page) {
     comma = ",\n";
   }
   out += "\n  ],\n  \"results\": {";
-  const ResultTips tips = StoredResultToolTips();
-  const ResultTips notes = StoredResultNotes();
+  const ResultTips& tips = WindowSession::StartResults().tips;
+  const ResultTips& notes = WindowSession::StartResults().notes;
   comma = "\n";
   for (const ControlRole role : {ControlRole::HingeResult, ControlRole::ServoResult}) {
     const ControlRow& row = ResultControl(role);

@@ -6,10 +6,12 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "form/first_line.h"
+#include "form/control_table.h"
+#include "form/window_session.h"
 #include "win/wide_text.h"
 
 namespace kestrova {
@@ -32,9 +34,9 @@ std::wstring ClipboardText(HWND owner) {
 // as one change that Undo takes back, and tells whether it did.
 bool PastedFirstLine(HWND edit) {
   const std::string text = Utf8(ClipboardText(edit));
-  const std::string_view line = FirstLine(text);
-  if (line.size() == text.size()) return false;
-  const std::wstring kept = Wide(line);
+  const std::optional<std::string_view> line = WindowSession::Pasted(text);
+  if (!line) return false;
+  const std::wstring kept = Wide(*line);
   SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
   return true;
 }
@@ -53,7 +55,7 @@ LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace
 
 void MakeFieldEdit(HWND edit) {
-  SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);  // 0: as long as Windows allows
+  SendMessageW(edit, EM_SETLIMITTEXT, kFieldMaxLength, 0);
   SetWindowSubclass(edit, FieldProc, 0, 0);
 }
 

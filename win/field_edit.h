@@ -13,10 +13,10 @@ namespace kestrova {
 // wParam and lParam as they came).
 inline constexpr UINT kFieldAskedAbout = WM_APP;
 
-// Makes a single-line edit an input field: no length limit, and a pasted
-// text keeps its first line only (form/first_line.h), whichever way it is
-// pasted (Ctrl+V, Shift+Insert, the context menu). A text of one line takes
-// the edit's own way unchanged.
+// Makes a single-line edit an input field: at most kFieldMaxLength
+// characters, and a pasted text keeps its first line only
+// (WindowSession::Pasted), whichever way it is pasted (Ctrl+V, Shift+Insert,
+// the context menu). A text of one line takes the edit's own way unchanged.
 void MakeFieldEdit(HWND edit);
 
 }  // namespace kestrova

@@ -3,12 +3,10 @@
 
 #include "win/main_window.h"
 
-#include <exception>
 #include <span>
+#include <utility>
 #include <variant>
 
-#include "form/error_box.h"
-#include "form/result_tips.h"
 #include "form/window.h"
 #include "win/control_id.h"
 #include "win/field_edit.h"
@@ -26,11 +24,6 @@ COLORREF ToColor(Rgb rgb) {
   return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green), static_cast<BYTE>(rgb.blue));
 }
 
-// A label's own ground: the window's silver, or one of the system's colours.
-int SystemColourOf(ControlGround ground) {
-  return ground == ControlGround::ButtonFace ? COLOR_BTNFACE : COLOR_3DLIGHT;
-}
-
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
@@ -45,9 +38,9 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
-// Makes the control of a row at its place, in its font.
-HWND MakeControl(const ControlRow& row, const RECT& place, HFONT font, HWND parent, HINSTANCE instance) {
-  const std::wstring text = Wide(row.text);
+// Makes the control of a row at its place, with its text, in its font.
+HWND MakeControl(const ControlRow& row, const std::wstring& text, const RECT& place, HFONT font, HWND parent,
+                 HINSTANCE instance) {
   auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
   const int width = place.right - place.left, height = place.bottom - place.top;
   HWND control = nullptr;
@@ -78,6 +71,7 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
       title_(std::move(applicationTitle)),
       diagram_(instance),
       silver_(CreateSolidBrush(ToColor(kSilver))),
+      light3D_(CreateSolidBrush(ToColor(kLight3D))),
       measure_(CreateCompatibleDC(nullptr)) {
   RegisterWindowClass(instance, WindowProc);
   CreateWindowExW(0, kClassName, Wide(WindowCaption()).c_str(), kWindowStyle, kWindowLeft, kWindowTop, 0, 0,
@@ -89,14 +83,13 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
   tips_->Scale(dpi_);
   CreateControls();
   FitWindow();
-  // The first field has the focus when the window opens, with its whole
-  // text selected, so that typing replaces it.
-  SendMessageW(focusField_, EM_SETSEL, 0, -1);
+  SendMessageW(Edit(WindowSession::StartField()), EM_SETSEL, 0, -1);
 }
 
 TKestrova::~TKestrova() {
   if (window_ != nullptr) DestroyWindow(window_);
   DeleteDC(measure_);
+  DeleteObject(light3D_);
   DeleteObject(silver_);
 }
 
@@ -106,28 +99,21 @@ void TKestrova::CreateControls() {
   // manager tabs through them; then the labels, from the last row of the
   // table up, so that a later row lies above an earlier one.
   controls_.assign(ControlTable().size(), nullptr);
-  const auto make = [this](const ControlRow& row) {
+  const auto make = [this](const ControlRow& row, const std::wstring& text) {
     controls_[static_cast<std::size_t>(ControlId(row) - kFirstControlId)] =
-        MakeControl(row, PlaceOf(row, Wide(row.text)), fonts_->Of(row.font), window_, instance_);
+        MakeControl(row, text, PlaceOf(row, text), fonts_->Of(row.font), window_, instance_);
   };
-  for (const FieldRow& row : FieldTable()) {
-    const ControlRow& control = *FindControl(row.name);
-    make(control);
-    fields_.push_back({Control(control), row.text});
-    tips_->Set(Control(control), FieldToolTip(row));
+  for (const FieldRow& field : FieldTable()) {
+    make(*FindControl(field.name), Wide(session_.Text(field)));
+    tips_->Set(Edit(field), FieldToolTip(field));
   }
   const std::span<const ControlRow> table = ControlTable();
   for (auto row = table.rbegin(); row != table.rend(); ++row) {
-    if (row->kind != ControlKind::Edit) make(*row);
+    if (row->kind != ControlKind::Edit) make(*row, Wide(row->text));
   }
   Lab_MR = Control(ResultControl(ControlRole::HingeResult));
   Lab_SR = Control(ResultControl(ControlRole::ServoResult));
-  const ResultTips tips = StoredResultToolTips();
-  tips_->Set(Lab_MR, tips.hinge);
-  tips_->Set(Lab_SR, tips.servo);
-  focusField_ = fields_.front().edit;
-  // Only now: loading the stored texts is no change by the user.
-  listening_ = true;
+  Show(WindowSession::StartResults());
 }
 
 void TKestrova::NameFields() {
@@ -137,7 +123,7 @@ void TKestrova::NameFields() {
   // a hidden label does. Made only when asked for: under Wine every control
   // costs the start a millisecond, and most starts have no screen reader.
   for (const FieldRow& row : FieldTable()) {
-    HWND field = Control(*FindControl(row.name));
+    HWND field = Edit(row);
     HWND name = CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0,
                                 0, 0, window_, nullptr, instance_, nullptr);
     HWND above = GetWindow(field, GW_HWNDPREV);
@@ -151,15 +137,12 @@ HWND TKestrova::Control(const ControlRow& row) const {
 }
 
 RECT TKestrova::PlaceOf(const ControlRow& row, const std::wstring& text) const {
-  RECT place = Scaled(row.geometry, dpi_);
-  if (row.kind != ControlKind::Label) return place;
-  // A label is as wide as its text, from its left edge, and a line high.
-  SelectObject(measure_, fonts_->Of(row.font));
   SIZE size = {};
-  GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &size);
-  place.right = place.left + size.cx;
-  place.bottom = place.top + Scaled(kTextHeight, dpi_);
-  return place;
+  if (SizedToText(row)) {
+    SelectObject(measure_, fonts_->Of(row.font));
+    GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &size);
+  }
+  return ToRECT(PlaceFor(row, ScaledRect(row.geometry, dpi_), size.cx, Scaled(kTextHeight, dpi_)));
 }
 
 void TKestrova::Place(HWND control, const ControlRow& row, const std::wstring& text) {
@@ -170,8 +153,8 @@ void TKestrova::Place(HWND control, const ControlRow& row, const std::wstring& t
 
 void TKestrova::Layout(UINT dpi) {
   dpi_ = dpi;
-  auto fonts = std::make_unique<FormFonts>(dpi);
-  std::swap(fonts_, fonts);
+  // The fonts of the density before are deleted once no control uses them.
+  const std::unique_ptr<FormFonts> before = std::exchange(fonts_, std::make_unique<FormFonts>(dpi));
   for (const ControlRow& row : ControlTable()) {
     HWND control = Control(row);
     if (control == nullptr) continue;
@@ -180,7 +163,7 @@ void TKestrova::Layout(UINT dpi) {
   }
   tips_->Scale(dpi);
   InvalidateRect(window_, nullptr, TRUE);
-}  // the fonts before, now unused, go here
+}
 
 // The client area's design size at the window's density, at the window's
 // place in screen pixels.
@@ -200,19 +183,15 @@ void TKestrova::SetCaption(HWND label, const std::string& text) {
 void TKestrova::Show(int showCommand) {
   ShowWindow(window_, showCommand);
   UpdateWindow(window_);
-  SetFocus(focusField_);
+  SetFocus(Edit(session_.Entered()));
 }
 
-InputTexts TKestrova::CurrentTexts() const {
-  InputTexts texts;
-  for (const Field& field : fields_) texts.*field.text = Utf8(WindowText(field.edit));
-  return texts;
-}
-
-void TKestrova::Rechnen() {
-  const Recalculation run = Recalculate(model_, CurrentTexts());
-  if (const auto* fault = std::get_if<ShownFault>(&run)) return ShowError(window_, title_, fault->boxText);
-  Show(std::get<ShownResults>(run));
+void TKestrova::Rechnen(const FieldRow& field) {
+  const Recalculation shown = session_.Change(field, Utf8(WindowText(Edit(field))));
+  if (const auto* fault = std::get_if<ShownFault>(&shown)) {
+    return ShowError(window_, title_, fault->boxText, Edit(*fault->focusAfter));
+  }
+  Show(std::get<ShownResults>(shown));
 }
 
 void TKestrova::Show(const ShownResults& shown) {
@@ -226,12 +205,18 @@ LRESULT TKestrova::LabelColours(HDC dc, HWND control) {
   const ControlRow* row = ControlOfId(GetDlgCtrlID(control));
   if (row == nullptr || row->kind != ControlKind::Label) return 0;
   SetTextColor(dc, row->ink == ControlInk::Blue ? ToColor(kBlue) : GetSysColor(COLOR_WINDOWTEXT));
-  if (row->ground == ControlGround::Form) {
-    SetBkColor(dc, ToColor(kSilver));
-    return reinterpret_cast<LRESULT>(silver_);
+  switch (row->ground) {
+    case ControlGround::Form:
+      SetBkColor(dc, ToColor(kSilver));
+      return reinterpret_cast<LRESULT>(silver_);
+    case ControlGround::Light3D:
+      SetBkColor(dc, ToColor(kLight3D));
+      return reinterpret_cast<LRESULT>(light3D_);
+    case ControlGround::ButtonFace:
+      break;
   }
-  SetBkColor(dc, GetSysColor(SystemColourOf(row->ground)));
-  return reinterpret_cast<LRESULT>(GetSysColorBrush(SystemColourOf(row->ground)));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 void TKestrova::Paint() {
@@ -243,16 +228,15 @@ void TKestrova::Paint() {
 
 LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      switch (HIWORD(wParam)) {
-        case EN_CHANGE:
-          if (listening_) Rechnen();
-          return 0;
-        case EN_SETFOCUS:
-          focusField_ = reinterpret_cast<HWND>(lParam);
-          return 0;
-      }
-      return 0;  // Enter and Escape (IDOK, IDCANCEL from the dialog manager) do nothing
+    case WM_COMMAND: {
+      // Enter and Escape (IDOK, IDCANCEL from the dialog manager) do nothing.
+      const ControlRow* row = ControlOfId(LOWORD(wParam));
+      const FieldRow* field = row != nullptr ? FindField(row->name) : nullptr;
+      if (field == nullptr) return 0;
+      if (HIWORD(wParam) == EN_CHANGE) Rechnen(*field);
+      if (HIWORD(wParam) == EN_SETFOCUS) session_.Enter(*field);
+      return 0;
+    }
     case WM_CTLCOLORSTATIC:
       if (LRESULT brush = LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
         return brush;
@@ -277,10 +261,10 @@ LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       // Back to the field the user was in, when the window is activated
       // again (after an error box, or from another program).
-      if (LOWORD(wParam) != WA_INACTIVE && focusField_ != nullptr) SetFocus(focusField_);
+      if (LOWORD(wParam) != WA_INACTIVE) SetFocus(Edit(session_.Entered()));
       return 0;
     case WM_SETFOCUS:
-      if (focusField_ != nullptr) SetFocus(focusField_);
+      SetFocus(Edit(session_.Entered()));
       return 0;
     case WM_DPICHANGED: {
       Layout(HIWORD(wParam));
@@ -309,14 +293,10 @@ LRESULT CALLBACK TKestrova::WindowProc(HWND window, UINT message, WPARAM wParam,
     self->window_ = nullptr;
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  // Nothing unwinds through Windows' frames: whatever escapes a handler is
-  // shown in the error box, as a fault is, and the program goes on.
-  try {
-    return self->Handle(message, wParam, lParam);
-  } catch (const std::exception& fault) {
-    ShowError(window, self->title_, ErrorBoxText(fault.what()));
-    return 0;
-  }
+  // A fault of the calculation comes back from the session as its box; only
+  // running out of memory could throw here, and noexcept ends the program
+  // then rather than unwind through Windows' frames.
+  return self->Handle(message, wParam, lParam);
 }
 
 }  // namespace kestrova

@@ -9,20 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "calc/hinge_model.h"
-#include "calc/recalc_run.h"
 #include "form/control_table.h"
-#include "form/recalculation.h"
+#include "form/window_session.h"
 #include "win/diagram.h"
 #include "win/form_fonts.h"
 #include "win/tool_tips.h"
 
 namespace kestrova {
 
-// The program's window: the diagram, the eight input fields placed on the
-// dimensions they set, and the two results below, every control made from
-// a row of form/'s control table. Every change of a field's text
-// recalculates at once.
+// The program's window on plain Win32: every control made from a row of
+// form/'s control table, and every change of a field handed to the window's
+// session (form/window_session.h), whose answer it shows.
 class TKestrova {
  public:
   // The window's class name, which finds it among the desktop's windows.
@@ -39,11 +36,9 @@ class TKestrova {
   HWND Handle() const { return window_; }
   void Show(int showCommand);
 
-  // What every change of a field calls: reads the eight fields and
-  // recalculates; shows the hinge moment in Lab_MR, then the servo moment in
-  // Lab_SR, with their tooltips. A fault leaves both labels as they were and
-  // is shown in the error box.
-  void Rechnen();
+  // What every change of a field calls: shows what the session answers to
+  // the field's new text.
+  void Rechnen(const FieldRow& field);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
@@ -56,37 +51,30 @@ class TKestrova {
   void Layout(UINT dpi);
   void FitWindow();
   HWND Control(const ControlRow& row) const;
+  HWND Edit(const FieldRow& field) const { return Control(*FindControl(field.name)); }
   // Where a control with that text stands at the window's density.
   RECT PlaceOf(const ControlRow& row, const std::wstring& text) const;
   void Place(HWND control, const ControlRow& row, const std::wstring& text);
   // A label's text, with the label sized to it and anchored at its left.
   void SetCaption(HWND label, const std::string& text);
   void Show(const ShownResults& shown);
-  InputTexts CurrentTexts() const;
   LRESULT LabelColours(HDC dc, HWND control);
   void Paint();
-
-  struct Field {
-    HWND edit;
-    std::string InputTexts::*text;  // the text it fills
-  };
 
   HINSTANCE instance_;
   std::wstring title_;
   HWND window_ = nullptr;
-  HingeModel model_;
+  WindowSession session_;
   Diagram diagram_;
   HBRUSH silver_;
+  HBRUSH light3D_;
   HDC measure_;  // where texts are measured
   UINT dpi_ = 0;
   std::unique_ptr<FormFonts> fonts_;
   std::unique_ptr<ToolTips> tips_;
   std::vector<HWND> controls_;  // by row of the control table; none for the picture
-  std::vector<Field> fields_;   // in tab order, which is the order they are read in
   HWND Lab_MR = nullptr;
   HWND Lab_SR = nullptr;
-  HWND focusField_ = nullptr;  // the field that has, or last had, the focus
-  bool listening_ = false;     // to the fields' changes: not while their stored texts load
   bool fieldsNamed_ = false;
 };
 

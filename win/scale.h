@@ -19,10 +19,15 @@ inline int Scaled(int designPixels, UINT dpi) {
   return MulDiv(designPixels, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
 }
 
-inline RECT Scaled(const Rect& design, UINT dpi) {
-  const int left = Scaled(design.left, dpi);
-  const int top = Scaled(design.top, dpi);
-  return {left, top, left + Scaled(design.width, dpi), top + Scaled(design.height, dpi)};
+inline Rect ScaledRect(const Rect& design, UINT dpi) {
+  return {Scaled(design.left, dpi), Scaled(design.top, dpi), Scaled(design.width, dpi),
+          Scaled(design.height, dpi)};
 }
+
+inline RECT ToRECT(const Rect& place) {
+  return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+inline RECT Scaled(const Rect& design, UINT dpi) { return ToRECT(ScaledRect(design, dpi)); }
 
 }  // namespace kestrova

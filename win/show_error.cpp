@@ -24,11 +24,10 @@ std::wstring ApplicationTitle() {
   return Wide(AppTitle(Utf8(fileName)));
 }
 
-void ShowError(HWND owner, const std::wstring& title, const std::string& boxText) {
+void ShowError(HWND owner, const std::wstring& title, const std::string& boxText, HWND focusAfter) {
   ReleaseCapture();
-  HWND focus = GetFocus();
   MessageBoxW(owner, Wide(boxText).c_str(), title.c_str(), MB_ICONSTOP | MB_OK);
-  if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
+  if (IsWindow(focusAfter)) SetFocus(focusAfter);
 }
 
 }  // namespace kestrova

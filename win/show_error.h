@@ -16,7 +16,7 @@ std::wstring ApplicationTitle();
 // Shows an error box: ends any mouse capture, then shows Windows' message
 // box with the text (UTF-8), the title as caption, the stop icon and one OK
 // button, modal to owner, and returns when the user has closed it, with the
-// focus back in the control that had it.
-void ShowError(HWND owner, const std::wstring& title, const std::string& boxText);
+// focus in focusAfter.
+void ShowError(HWND owner, const std::wstring& title, const std::string& boxText, HWND focusAfter);
 
 }  // namespace kestrova

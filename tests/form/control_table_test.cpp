@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -63,11 +64,35 @@ TEST(ControlTable, FieldsFillTheInputTextsInReadingOrder) {
   EXPECT_EQ(texts.TRH, "16");
   HingeModel model;
   const RecalcResult result = RecalcRun(model, texts);
-  EXPECT_EQ(result.hingeMoment, ResultControl(ControlRole::HingeResult).text);
-  EXPECT_EQ(result.servoMoment, ResultControl(ControlRole::ServoResult).text);
+  EXPECT_EQ(result.hinge, ResultControl(ControlRole::HingeResult).text);
+  EXPECT_EQ(result.servo, ResultControl(ControlRole::ServoResult).text);
   EXPECT_STREQ(ResultControl(ControlRole::HingeResult).name, "Lab_MR");
   EXPECT_STREQ(ResultControl(ControlRole::ServoResult).name, "Lab_SR");
-  EXPECT_STREQ(StartField().name, "TVm");
+}
+
+TEST(ControlTable, FieldsListEveryInputTextOnceInTheOrderItIsDeclared) {
+  const InputTexts texts;
+  const std::string* previous = nullptr;
+  for (const FieldRow& field : FieldTable()) {
+    SCOPED_TRACE(field.name);
+    const std::string* text = &(texts.*field.text);
+    if (previous != nullptr) {
+      EXPECT_TRUE(std::less<>()(previous, text));
+    }
+    previous = text;
+    EXPECT_EQ(FindField(field.name), &field);
+  }
+  EXPECT_EQ(FieldTable().size() * sizeof(std::string), sizeof(InputTexts));
+  EXPECT_EQ(FindField("Lab_MR"), nullptr);
+}
+
+TEST(ControlTable, ALabelIsAsWideAsItsTextAndALineHigh) {
+  // A result grows to the right, in place; a field and the picture keep
+  // their size whatever they hold.
+  const Rect place{10, 20, 30, 40};
+  EXPECT_EQ(PlaceFor(ResultControl(ControlRole::HingeResult), place, 77, 13), (Rect{10, 20, 77, 13}));
+  EXPECT_EQ(PlaceFor(*FindControl("TTF"), place, 77, 13), place);
+  EXPECT_EQ(PlaceFor(PictureControl(), place, 77, 13), place);
 }
 
 TEST(ControlTable, TheResultsAreTheLabelsUnderThePicture) {
@@ -93,10 +118,6 @@ TEST(ResultToolTips, GiveServoUnitsOrWhyTheInputsAreWrong) {
   const ResultTips defaults = ResultToolTips(model.compute({39, 170, 40, 450, 12, 0.5, 7.5, 16}));
   EXPECT_EQ(defaults.hinge, "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in");
   EXPECT_EQ(defaults.servo, "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in");
-  // The stored results are those of the stored inputs, and so are their tooltips.
-  const ResultTips stored = StoredResultToolTips();
-  EXPECT_EQ(stored.hinge, defaults.hinge);
-  EXPECT_EQ(stored.servo, defaults.servo);
   const ResultTips wide = ResultToolTips(model.compute({39, 170, 200, 450, 12, 0.5, 7.5, 16}));
   EXPECT_EQ(wide.hinge, "Die Rudertiefe ist größer als die Profiltiefe.");
   EXPECT_EQ(wide.servo, wide.hinge);
@@ -114,9 +135,6 @@ TEST(ResultNotes, AreTheToolTipsLastLines) {
       EXPECT_EQ(note.find('\n'), std::string::npos);
     }
   }
-  const ResultTips stored = StoredResultNotes();
-  EXPECT_EQ(stored.hinge, "1.18 kg·cm, 16.34 oz·in");
-  EXPECT_EQ(stored.servo, "0.55 kg·cm, 7.66 oz·in");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The same runs on every target: reads a corpus of field texts, runs each
-// line through RecalcRun and writes one line per run: the two result texts
-// and the chord ratio E (three significant digits), "|" between them, or
-// the fault's kind. Compared across targets by scripts/parity.sh.
+// The same runs on every target: reads a corpus of field texts, hands each
+// line to a window's session as one change of all eight fields and writes
+// one line per run: the two result texts and the chord ratio E (three
+// significant digits), "|" between them, or the fault's kind. Compared
+// across targets by tests/parity/compare.sh.
 //
 //   parity_run < corpus > results
 //   parity_run --corpus RUNS SEED > corpus     (writes a corpus)
@@ -21,26 +22,34 @@
 #include <variant>
 #include <vector>
 
+#include "calc/number_text.h"
 #include "calc/servo_units.h"
 #include "corpus.h"
 #include "form/control_table.h"
-#include "form/recalculation.h"
+#include "form/window_session.h"
 
 namespace {
 
-using kestrova::InputTexts;
+using kestrova::WindowSession;
 
 // The texts a window would show, and the run's chord ratio, which tells
-// where quad and extended precision may differ.
-std::string Run(kestrova::HingeModel& model, const InputTexts& texts) {
-  const kestrova::Recalculation run = kestrova::Recalculate(model, texts);
+// where quad and extended precision may differ: the eight texts of a line
+// as one change.
+std::string Run(WindowSession& session, const std::vector<std::string>& texts) {
+  const auto fields = kestrova::FieldTable();
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i) session.Set(fields[i], texts[i]);
+  const kestrova::Recalculation run = session.Change(fields.back(), texts.back());
   if (const auto* fault = std::get_if<kestrova::ShownFault>(&run)) return kestrova::FaultName(fault->kind);
   const auto& shown = std::get<kestrova::ShownResults>(run);
-  return shown.hinge + "|" + shown.servo + "|" + kestrova::FormatTorque(shown.values.E);
+  // A sound run has read both chords without a fault; "Eingabefehler" runs
+  // have a ratio above 1, which the comparison does not look at.
+  const double ratio = kestrova::ReadNumber(session.Text(*kestrova::FindField("TTK"))).value /
+                       kestrova::ReadNumber(session.Text(*kestrova::FindField("TTF"))).value;
+  return shown.hinge + "|" + shown.servo + "|" + kestrova::FormatTorque(ratio);
 }
 
 int RunCorpus() {
-  kestrova::HingeModel model;
+  WindowSession session;
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();  // a corpus written on Windows
@@ -49,11 +58,8 @@ int RunCorpus() {
       std::cerr << "parity_run: not a corpus line: " << line.substr(0, 80) << '\n';
       return 2;
     }
-    if (fields[0] == "+") model = kestrova::HingeModel();
-    InputTexts texts;
-    const auto order = kestrova::FieldTable();
-    for (std::size_t i = 0; i < order.size(); ++i) texts.*order[i].text = fields[i + 1];
-    const std::string result = Run(model, texts) + '\n';
+    if (fields[0] == "+") session = WindowSession();
+    const std::string result = Run(session, {fields.begin() + 1, fields.end()}) + '\n';
     std::fwrite(result.data(), 1, result.size(), stdout);
   }
   return 0;

@@ -68,7 +68,7 @@ class MainWindowTest : public QObject {
       case kestrova::ControlGround::ButtonFace:
         return QApplication::palette().color(QPalette::Button);
       case kestrova::ControlGround::Light3D:
-        return QApplication::palette().color(QPalette::Midlight);
+        return QColor(kestrova::kLight3D.red, kestrova::kLight3D.green, kestrova::kLight3D.blue);
       case kestrova::ControlGround::Form:
         break;
     }
@@ -149,7 +149,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(edit->size(), geometry.size());
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
-        QVERIFY(edit->maxLength() >= 1 << 24);
+        QCOMPARE(edit->maxLength(), kestrova::kFieldMaxLength);
         QCOMPARE(edit->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         break;
       }
@@ -201,7 +201,7 @@ class MainWindowTest : public QObject {
 
   void focusSelectionAndTabOrder() {
     ShowActive();
-    const QString start = QString::fromLatin1(kestrova::StartField().name);
+    const QString start = QString::fromLatin1(kestrova::WindowSession::StartField().name);
     QCOMPARE(QApplication::focusWidget(), Field(start));
     QCOMPARE(Field(start)->selectedText(), Field(start)->text());
     // Round the tab order, back to the first.
@@ -237,8 +237,8 @@ class MainWindowTest : public QObject {
       texts.TTF = ttfText;
       expected = kestrova::RecalcRun(model, texts);
     }
-    QCOMPARE(Hinge(), QString::fromStdString(expected.hingeMoment));
-    QCOMPARE(Servo(), QString::fromStdString(expected.servoMoment));
+    QCOMPARE(Hinge(), QString::fromStdString(expected.hinge));
+    QCOMPARE(Servo(), QString::fromStdString(expected.servo));
     QCOMPARE(Hinge(), QStringLiteral(" 11.8 Ncm"));
   }
 
@@ -384,11 +384,11 @@ class MainWindowTest : public QObject {
     kestrova::InputTexts texts = kestrova::StoredInputTexts();
     texts.TSH = kept.toStdString();
     const kestrova::RecalcResult expected = kestrova::RecalcRun(model, texts);
-    QCOMPARE(Hinge(), QString::fromStdString(expected.hingeMoment));
-    QCOMPARE(Servo(), QString::fromStdString(expected.servoMoment));
+    QCOMPARE(Hinge(), QString::fromStdString(expected.hinge));
+    QCOMPARE(Servo(), QString::fromStdString(expected.servo));
   }
 
-  void aMegabytePasteIsKeptAndFaultsOnce() {
+  void aMegabytePasteIsCutToTheFieldsLengthAndFaultsOnce() {
     ShowActive();
     ErrorBoxWatcher watcher;
     const QString huge(1 << 20, QLatin1Char('7'));
@@ -397,7 +397,7 @@ class MainWindowTest : public QObject {
     span->setFocus();
     span->selectAll();
     QTest::keyClick(span, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(span->text(), huge);
+    QCOMPARE(span->text(), huge.left(kestrova::kFieldMaxLength));
     QCOMPARE(watcher.texts(), QStringList{kOverflow});
     QCOMPARE(Hinge(), QStringLiteral(" 11.5 Ncm"));
     QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);

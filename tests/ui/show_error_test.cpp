@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "calc/math_error.h"
 #include "error_box_watcher.h"
 #include "form/app_title.h"
 #include "ui/app.h"
@@ -20,8 +19,9 @@ class ShowErrorTest : public QObject {
   void initTestCase() { kestrova::ApplyApplicationIdentity(); }
 
   void showsOneModalCriticalBoxWithTheTitleAndOk() {
+    QLineEdit field;
     ErrorBoxWatcher watcher;
-    kestrova::ShowError(kestrova::EOverflow());
+    kestrova::ShowError("Gleitkommaüberlauf.", &field);
     QCOMPARE(watcher.boxes().size(), 1);
     const ErrorBoxWatcher::Box& box = watcher.boxes().front();
     QCOMPARE(box.text, QStringLiteral("Gleitkommaüberlauf."));
@@ -34,7 +34,7 @@ class ShowErrorTest : public QObject {
     QVERIFY(box.applicationModal);
   }
 
-  void endsAMouseGrabAndGivesTheFocusBack() {
+  void endsAMouseGrabAndGivesTheFocusToTheFieldItIsGiven() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* first = new QLineEdit(&window);
@@ -44,12 +44,12 @@ class ShowErrorTest : public QObject {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    second->setFocus();
-    second->grabMouse();
-    QCOMPARE(QWidget::mouseGrabber(), second);
+    first->setFocus();
+    first->grabMouse();
+    QCOMPARE(QWidget::mouseGrabber(), first);
 
     ErrorBoxWatcher watcher;
-    kestrova::ShowError(kestrova::EZeroDivide());
+    kestrova::ShowError("Gleitkommadivision durch Null.", second);
     QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QTRY_COMPARE(QApplication::activeWindow(), &window);

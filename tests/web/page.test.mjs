@@ -225,7 +225,7 @@ describe("the page from disk", () => {
     }
   });
 
-  test("a megabyte pasted into a field is answered with one box, without hanging", async () => {
+  test("a megabyte pasted into a field is cut to its length and answered with one box", async () => {
     await fresh();
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
     await page.evaluate(() => navigator.clipboard.writeText("7".repeat(1 << 20)));
@@ -233,7 +233,7 @@ describe("the page from disk", () => {
     await page.keyboard.press("Control+A");
     await page.keyboard.press("Control+V");
     assert.equal(await answerBox(page), kOverflow);
-    assert.equal((await field("TBK").inputValue()).length, 1 << 20);
+    assert.equal(await field("TBK").inputValue(), "7".repeat(form.fieldMaxLength));
     assert.deepEqual(await results(), kStored);
   });
 

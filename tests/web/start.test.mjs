@@ -147,4 +147,25 @@ describe("before the core is there", () => {
     assert.equal(await loading.isVisible(), false);
     assert.deepEqual(page.problems, []);
   });
+
+  test("a text pasted waits for the core, which says what the field keeps of it", async () => {
+    const typed = await typeEdits(await openPage(await freshContext()), [["TSH", "0.25"]]);
+    await freshContext();
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await context.route("**/*-core.js", async (route) => {
+      await delay(1500);
+      await route.continue();
+    });
+    const page = await openPage(context, `${host.url}/${form.page}`, { early: true });
+    await page.evaluate(() => navigator.clipboard.writeText("0.25\n7"));
+    await page.locator("#TSH").focus();
+    await page.keyboard.press("Control+A");
+    await page.keyboard.press("Control+V");
+    assert.equal(await page.evaluate(() => performance.getEntriesByName("kestrova-ready").length), 0, "pasted too late");
+    assert.equal(await page.locator("#TSH").inputValue(), kStoredTexts.TSH);
+    await coreReady(page);
+    assert.equal(await page.locator("#TSH").inputValue(), "0.25");
+    assert.deepEqual(await resultsOf(page), typed.results);
+    assert.deepEqual(page.problems, []);
+  });
 });

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "form/control_table.h"
-#include "form/result_tips.h"
+#include "form/window_session.h"
 #include "kestrova_process.h"
 #include "win/wide_text.h"
 #include "window_steps.h"
@@ -87,9 +87,9 @@ std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std
 
 TEST_F(Accessibility, TooltipsTellWhatToTypeAndTheResultsInServoUnits) {
   KestrovaProcess kestrova;
-  const FieldRow& field = StartField();
+  const FieldRow& field = WindowSession::StartField();
   EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(field.name), FieldToolTip(field)), FieldToolTip(field));
-  const std::string hinge = StoredResultToolTips().hinge;
+  const std::string hinge = WindowSession::StartResults().tips.hinge;
   EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(HingeName()), hinge), hinge);
 }
 

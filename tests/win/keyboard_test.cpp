@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "form/control_table.h"
+#include "form/window_session.h"
 #include "kestrova_process.h"
 #include "message_box.h"
 #include "shadow.h"
@@ -52,7 +53,7 @@ TEST(Keyboard, Typing200Over170RecalculatesAtEveryKey) {
   for (const std::string typed : {"2", "20", "200"}) {
     Type(std::wstring(1, static_cast<wchar_t>(typed.back())));
     ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("TTF") == typed; })) << typed;
-    const auto& shown = std::get<ShownResults>(shadow.Change("TTF", typed));
+    const auto shown = std::get<ShownResults>(shadow.Change("TTF", typed));
     EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge) << typed;
     EXPECT_EQ(kestrova.Text(ServoName()), shown.servo) << typed;
     if (typed != "200") {
@@ -86,7 +87,7 @@ TEST(Keyboard, ResultsGrowToTheRightForLongTexts) {
 
 TEST(Keyboard, EnterAndEscapeDoNothing) {
   KestrovaProcess kestrova;
-  const std::string start = StartField().name;
+  const std::string start = WindowSession::StartField().name;
   std::string typed;
   for (WORD key : {VK_RETURN, VK_ESCAPE}) {
     PressKey(key);

@@ -31,7 +31,7 @@ TEST(Paste, KeepsTheFirstLineOfEachExample) {
     SetClipboardText(example.pasted);
     PressKey('V', {VK_CONTROL});
     ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("TSH") == kept; })) << kestrova.Text("TSH");
-    const auto& shown = std::get<ShownResults>(shadow.Change("TSH", kept));
+    const auto shown = std::get<ShownResults>(shadow.Change("TSH", kept));
     EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge);
     EXPECT_EQ(kestrova.Text(ServoName()), shown.servo);
     // Select it all again for the next paste.
@@ -42,10 +42,7 @@ TEST(Paste, KeepsTheFirstLineOfEachExample) {
   }
 }
 
-// Wine's edit control lays a line out again in full at every change, in
-// time that grows with the square of its length (64 KiB take it 4 s, 256 KiB
-// 70 s), so a megabyte on one line is no test of the program under Wine. A
-// megabyte of many lines is: only its first line reaches the field.
+// A megabyte of many lines: only its first line reaches the field.
 TEST(Paste, AMegabyteOfLinesIsAnsweredAtOnceWithItsFirstLine) {
   KestrovaProcess kestrova;
   std::string lines = "7.5\n";
@@ -59,18 +56,23 @@ TEST(Paste, AMegabyteOfLinesIsAnsweredAtOnceWithItsFirstLine) {
   EXPECT_EQ(kestrova.Text(HingeName()), ResultControl(ControlRole::HingeResult).text);
 }
 
-// One line longer than an edit control takes unless told otherwise (32,767
-// characters): taken whole, and its one fault shown once.
-TEST(Paste, ALineBeyondTheEditsDefaultLimitIsTakenWholeAndFaultsOnce) {
+// A megabyte on one line: the field keeps what it holds, and its one fault
+// is shown once. (Wine's edit control lays a line out again in full at
+// every change, in time that grows with the square of its length: without
+// the limit, a megabyte kept the program busy for minutes.)
+TEST(Paste, AMegabyteOnOneLineIsCutToTheFieldsLengthAndFaultsOnce) {
   KestrovaProcess kestrova;
-  const std::string huge(1 << 15, '7');
+  const std::string huge(1 << 20, '7');
+  const std::string kept = huge.substr(0, kFieldMaxLength);
   SetClipboardText(huge);
   TabTo(kestrova, "TBK");
   PressKey('V', {VK_CONTROL});
   const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), BoxCaption(KestrovaExe()), 30000);
   ASSERT_NE(box.window, nullptr);
-  EXPECT_EQ(box.text, std::get<ShownFault>(Shadow().Change("TBK", huge)).boxText);
-  EXPECT_EQ(kestrova.Text("TBK"), huge);
+  EXPECT_EQ(box.text, std::get<ShownFault>(Shadow().Change("TBK", kept)).boxText);
+  const std::string shown = kestrova.Text("TBK");
+  EXPECT_EQ(shown.size(), kept.size());
+  EXPECT_TRUE(shown == kept);
   ASSERT_TRUE(CloseWithEnter(box));
   EXPECT_EQ(kestrova.Text(HingeName()), ResultControl(ControlRole::HingeResult).text);
   EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());

@@ -3,16 +3,15 @@
 
 #pragma once
 
-// The recalculations a window should make, made on a model of the test's
+// The recalculations a window should make, made in a session of the test's
 // own: every change to a field is replayed here, so that the hinge angle
 // the model carries from one change to the next is the window's too.
 
 #include <string>
 #include <string_view>
 
-#include "calc/hinge_model.h"
 #include "form/control_table.h"
-#include "form/recalculation.h"
+#include "form/window_session.h"
 
 namespace kestrova::test {
 
@@ -20,15 +19,11 @@ class Shadow {
  public:
   // The field's text becomes text; what the window shows after it.
   Recalculation Change(std::string_view field, std::string text) {
-    for (const FieldRow& row : FieldTable()) {
-      if (field == row.name) texts_.*row.text = std::move(text);
-    }
-    return Recalculate(model_, texts_);
+    return session_.Change(*FindField(field), std::move(text));
   }
 
  private:
-  HingeModel model_;
-  InputTexts texts_ = StoredInputTexts();
+  WindowSession session_;
 };
 
 }  // namespace kestrova::test

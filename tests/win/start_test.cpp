@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/control_table.h"
+#include "form/window_session.h"
 #include "form/version.h"
 #include "form/window.h"
 #include "kestrova_process.h"
@@ -30,7 +31,7 @@ TEST(Start, ShowsTheStoredTextsWithTheFirstFieldSelected) {
   }
   EXPECT_EQ(kestrova.Text(HingeName()), " 11.5 Ncm");
   EXPECT_EQ(kestrova.Text(ServoName()), "  5.4 Ncm");
-  const std::string start = StartField().name;
+  const std::string start = WindowSession::StartField().name;
   EXPECT_EQ(kestrova.FocusedControl(), start);
   EXPECT_EQ(kestrova.Selection(start), std::make_pair(0, static_cast<int>(kestrova.Text(start).size())));
 }
