@@ -155,10 +155,10 @@ run_cases() {
   list=$(cat)
   mkdir -p "$runs"
   cd "$runs"
-  for s in $(awk '{ print $2 }' <<<"$list" | sort -u); do
+  while read -r s; do
     hinge_input "$s" >"hinge_$s.in"
     xfoil_run "hinge_$s"
-  done
+  done < <(awk '{ print $2 }' <<<"$list" | sort -u)
   while read -r name s E eta re op; do
     xh=$(awk -v E="$E" 'BEGIN { printf "%.2f", 1 - E }')
     yh=$(awk -v xh="$xh" '/Flap hinge: x,y =/ && $5 == xh { print $6; exit }' "hinge_$s.out")
