@@ -51,7 +51,7 @@ constexpr FieldRow kFields[] = {
      "Spannweite des Ruders entlang der Scharnierlinie, in mm"},
     {KESTROVA_FIELD(Teta), "Ruderausschlag", "in Grad", "Ausschlag des Ruders in Grad"},
     {KESTROVA_FIELD(TCa), "Auftriebsbeiwert", "ohne Einheit",
-     "Auftriebsbeiwert der Fläche, ohne Einheit, zum Beispiel 0.5"},
+     "Auftriebsbeiwert der Fläche mit ausgeschlagenem Ruder, ohne Einheit, zum Beispiel 0.5"},
     {KESTROVA_FIELD(TSH), "Servohebel", "in mm",
      "Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm"},
     {KESTROVA_FIELD(TRH), "Ruderhorn", "in mm",
