@@ -31,7 +31,7 @@ TEST(Paste, KeepsTheFirstLineOfEachExample) {
     SetClipboardText(example.pasted);
     PressKey('V', {VK_CONTROL});
     ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("TSH") == kept; })) << kestrova.Text("TSH");
-    const auto& shown = std::get<ShownResults>(shadow.Change("TSH", kept));
+    const auto shown = std::get<ShownResults>(shadow.Change("TSH", kept));
     EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge);
     EXPECT_EQ(kestrova.Text(ServoName()), shown.servo);
     // Select it all again for the next paste.
