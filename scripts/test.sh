@@ -9,11 +9,48 @@
 # runs compared across all of them; each fuzzer for a minute; and the Debian
 # package and the source archive of the release build.
 # It leaves the machine as it found it but for the build folders and the
-# packages deps.sh installs; on CI (CI set) it also makes the German locale
-# the locale test needs and installs the package once with apt.
+# packages deps.sh installs, and shows that the home folder and /tmp gained
+# nothing; on CI (CI set) it also makes the German locale the locale test
+# needs and installs the package once with apt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+repo=$PWD
 bash scripts/deps.sh test
+
+# What the test command could leave behind: every path in the home folder
+# but this repository's, and /tmp's entries with the X servers' sockets.
+start=$(date +%s)
+home_and_tmp() {
+  find "$HOME" -xdev -path "$repo" -prune -o -print 2>/dev/null || true
+  find /tmp /tmp/.X11-unix -mindepth 1 -maxdepth 1 2>/dev/null || true
+}
+before=$(home_and_tmp | sort)
+
+# At the end, whatever came before: anything new in the home folder or /tmp,
+# and files of the home folder changed since the start.
+leftovers() {
+  local status=$?
+  trap - EXIT
+  local left
+  left=$({
+    comm -13 <(echo "$before") <(home_and_tmp | sort)
+    find "$HOME" -xdev -path "$repo" -prune -o ! -type d -newermt "@$start" -print 2>/dev/null || true
+  } | sort -u)
+  if [[ -z $left ]]; then
+    echo "The home folder and /tmp gained nothing."
+  else
+    echo "In the home folder and /tmp, new or changed since the test command started:"
+    head -n 40 <<<"$left" | sed 's/^/  /'
+    (($(wc -l <<<"$left") <= 40)) || echo "  … $(($(wc -l <<<"$left") - 40)) more"
+    if [[ -n ${CI:-} ]]; then
+      status=1
+    else
+      echo "(not a failure off CI: other programs of this machine may have written these)"
+    fi
+  fi
+  exit "$status"
+}
+trap leftovers EXIT
 
 # Every file says under which licence it stands.
 reuse lint

@@ -42,8 +42,9 @@ done
 
 # Starts a program offscreen, lets it settle, asks it to close as a session
 # would, and checks that it ended with exit code 0.
+mkdir -m 700 "$work/runtime"
 start_and_close() {
-  XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=offscreen "$1" &
+  XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen "$1" &
   local pid=$!
   sleep 2
   kill -0 "$pid" || { echo "deb_test: $1 did not stay up"; exit 1; }
