@@ -13,10 +13,10 @@ bash scripts/deps.sh test
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target kestrova_win_exe kestrova_bare_win32_window kestrova_win_launch_timer >/dev/null
 
-state=$(mktemp -u "${TMPDIR:-/tmp}/kestrova-bench.XXXXXX")
-bash tests/win/wine_session.sh start "$state" >/dev/null
-trap 'bash tests/win/wine_session.sh stop "$state"' EXIT
-read -r kestrova bare ratio < <(bash tests/win/wine_session.sh run "$state" /usr/lib/wine/wine64 \
+session=$(mktemp -u "${TMPDIR:-/tmp}/kestrova-bench.XXXXXX")
+bash tests/win/wine_session.sh start "$session" >/dev/null
+trap 'bash tests/win/wine_session.sh stop "$session"' EXIT
+read -r kestrova bare ratio < <(bash tests/win/wine_session.sh run "$session" /usr/lib/wine/wine64 \
   build-windows/bench/kestrova_win_launch_timer.exe "$runs" build-windows/win/kestrova.exe \
   build-windows/bench/kestrova_bare_win32_window.exe | tr -d '\r')
 echo "runs: $runs each, alternating, under Wine $(/usr/lib/wine/wine64 --version)"

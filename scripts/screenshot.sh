@@ -42,22 +42,22 @@ shoot 1 "$out/kestrova.png"
 shoot 2 "$out/kestrova@2x.png"
 
 # The Windows program in a Wine session of its own (tests/win/wine_session.sh).
-state=$(mktemp -u "${TMPDIR:-/tmp}/kestrova-shots.XXXXXX")
-bash tests/win/wine_session.sh start "$state" >/dev/null
-trap 'bash tests/win/wine_session.sh stop "$state"' EXIT
+session=$(mktemp -u "${TMPDIR:-/tmp}/kestrova-shots.XXXXXX")
+bash tests/win/wine_session.sh start "$session" >/dev/null
+trap 'bash tests/win/wine_session.sh stop "$session"' EXIT
 wine=/usr/lib/wine/wine64
 geometry() {  # the X window's "WIDTHxHEIGHT+X+Y" with that exact name, once it is mapped
-  bash tests/win/wine_session.sh run "$state" xwininfo -root -tree | grep -F "\"$1\": (" |
+  bash tests/win/wine_session.sh run "$session" xwininfo -root -tree | grep -F "\"$1\": (" |
     grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
 }
 shoot_windows() {  # dpi, file, program; the picture holds the windows named in the rest
   local dpi=$1 file=$2 program=$3
   shift 3
-  bash tests/win/wine_session.sh run "$state" "$wine" reg add 'HKCU\Control Panel\Desktop' \
+  bash tests/win/wine_session.sh run "$session" "$wine" reg add 'HKCU\Control Panel\Desktop' \
     /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
   local output
   output=$(mktemp)
-  KESTROVA_EXE=$PWD/build-windows/win/kestrova.exe bash tests/win/wine_session.sh run "$state" "$wine" "$program" \
+  KESTROVA_EXE=$PWD/build-windows/win/kestrova.exe bash tests/win/wine_session.sh run "$session" "$wine" "$program" \
     >"$output" &
   local app=$! left=100000 top=100000 right=0 bottom=0
   for name in "$@"; do
@@ -75,12 +75,12 @@ shoot_windows() {  # dpi, file, program; the picture holds the windows named in 
     ((x + w > right)) && right=$((x + w))
     ((y + h > bottom)) && bottom=$((y + h))
   done
-  bash tests/win/wine_session.sh run "$state" import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" \
+  bash tests/win/wine_session.sh run "$session" import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" \
     +repage "$file"
-  bash tests/win/wine_session.sh run "$state" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  bash tests/win/wine_session.sh run "$session" /usr/lib/wine/wineserver -k 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   rm -f "$output"
-  bash tests/win/wine_session.sh run "$state" /usr/lib/wine/wineserver -p
+  bash tests/win/wine_session.sh run "$session" /usr/lib/wine/wineserver -p
   echo "$file"
 }
 caption=$(node -p 'require("./build-web/web/form.json").caption')  # the window's, as the build wrote it

@@ -8,6 +8,9 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "form/app_title.h"
 #include "form/floating_point.h"
@@ -16,6 +19,35 @@
 #include "ui/main_window.h"
 
 namespace kestrova {
+
+const char kNoDisplay[] = "Kestrova braucht eine grafische Oberfläche (es wurde keine Anzeige gefunden).";
+
+namespace {
+
+[[noreturn]] void SayNoDisplay() {
+  std::fputs(kNoDisplay, stderr);
+  std::fputc('\n', stderr);
+  std::_Exit(1);
+}
+
+// Unless told to use a platform of its own (offscreen, vnc, …), Qt shows its
+// windows on an X server or a Wayland compositor, which these name.
+bool NoDisplayNamed() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool needsOne = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+  return needsOne && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the application object is made, the one fatal message Qt can give is
+// that no platform could show a window (a display named but not there, say);
+// it would end with Qt's English advice to reinstall and an abort.
+QtMessageHandler qtMessageHandler = nullptr;
+void NoDisplayInsteadOfQtsAdvice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) SayNoDisplay();
+  qtMessageHandler(type, context, text);
+}
+
+}  // namespace
 
 void ApplyApplicationIdentity() {
   QCoreApplication::setApplicationName(
@@ -41,7 +73,10 @@ int RunKestrova() {
   static char name[] = "kestrova";
   static char* argv[] = {name, nullptr};
   static int argc = 1;
+  if (NoDisplayNamed()) SayNoDisplay();
+  qtMessageHandler = qInstallMessageHandler(NoDisplayInsteadOfQtsAdvice);
   QApplication app(argc, argv);
+  qInstallMessageHandler(qtMessageHandler);
   ApplyApplicationIdentity();
   UseGermanQtTexts();
   CloseWindowsOnTerminationSignals();

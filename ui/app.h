@@ -18,7 +18,10 @@ void UseGermanQtTexts();
 
 // The program: prepares the floating-point environment, starts the
 // application with its own name only (no command line is read), shows the
-// main window and runs the event loop until it closes. Returns 0.
+// main window and runs the event loop until it closes. Returns 0. Without a
+// display to show the window on, it writes kNoDisplay and a line break to
+// standard error and ends the process with exit code 1.
 int RunKestrova();
+extern const char kNoDisplay[];
 
 }  // namespace kestrova

@@ -97,6 +97,7 @@ TEST(ReadNumber, ValuesBeyondTheDoubleRangeOverflow) {
   const std::string overflowing[] = {
       "1e309",
       "1.8e308",
+      "1.7976931348623159e308",  // one more in its 17th digit than the largest double
       "-1e400",
       std::string(400, '9') + "x",  // the partial value overflows too
       std::string(5000, '9'),       // beyond even the extended range
@@ -108,7 +109,22 @@ TEST(ReadNumber, ValuesBeyondTheDoubleRangeOverflow) {
     SCOPED_TRACE(text.substr(0, 20));
     EXPECT_EQ(FaultOf([&] { return ReadNumber(text); }), MathFault::Overflow);
   }
-  ExpectSameDouble(ReadNumber("1.7976931348623157e308").value, std::numeric_limits<double>::max());
+  // The overflow is the stored double's: a text beyond the largest double
+  // but below the midpoint to the next power of two, 1.797693134862315807937e308,
+  // rounds down to it; from that midpoint on it rounds to infinity.
+  const double largest = std::numeric_limits<double>::max();
+  const ReadRow rounding[] = {
+      {"1.7976931348623157e308", largest, 0},
+      {"1.7976931348623158e308", largest, 0},  // the largest double written out
+      {"-1.7976931348623158e308", -largest, 0},
+  };
+  for (const ReadRow& row : rounding) {
+    SCOPED_TRACE(row.text);
+    ReadResult r;
+    ASSERT_EQ(FaultOf([&] { r = ReadNumber(row.text); }), kNoFault);
+    ExpectSameDouble(r.value, row.value);
+    EXPECT_EQ(r.errorPos, row.errorPos);
+  }
 }
 
 TEST(ReadNumber, TinyAndHugeExponentsNeedNoArithmetic) {

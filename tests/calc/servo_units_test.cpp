@@ -41,6 +41,9 @@ TEST(ServoUnits, WritesTwoDecimalsOrThreeSignificantDigits) {
       {-1234567.0, "-1.23e+06"},
       {0.0099999, "1.00e-02"},  // rounds up into the next power of ten
       {9.995e6, "1.00e+07"},    // 9.995e6 is exact: a tie, away from zero
+      {9.99e9, "9.99e+09"},     // two exponent digits at least, and no more
+      {1e10, "1.00e+10"},
+      {1.5e-10, "1.50e-10"},
       {1.235e300, "1.24e+300"},
       {1e300, "1.00e+300"},
       {std::numeric_limits<double>::max(), "1.80e+308"},

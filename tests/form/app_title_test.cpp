@@ -23,6 +23,7 @@ TEST(AppTitle, TakesTheFileNameCutAtItsFirstDotInLowerCase) {
       {"/opt/v1.3/KesTrova", "Kestrova"},
       {"/tmp/ÜBER.bin", "Über"},           // a non-ASCII first letter stays whole
       {"/tmp/ÄÖÜ×ÀÞ", "Äöü×àþ"},           // Latin-1 capitals lowered, the sign × kept
+      {"/tmp/Maß.exe", "Maß"},             // ß, the letter after Þ, is lower case already
       {"/srv/kestrova.html", "kestrova"},  // the page's file name
       {"/home/u/.hidden", ""},             // a dot file gives no title
       {"", ""},

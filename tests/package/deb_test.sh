@@ -5,13 +5,23 @@
 # warning fails), unpacks it into a folder of its own, checks that every
 # file is where Debian looks for it and that man shows the manual pages
 # without a warning, and starts the program from there on the offscreen
-# platform, asks it to close and checks that it ended with exit code 0. On
-# CI (CI set) it also installs the package with apt, starts the installed
-# program the same way and removes the package again; elsewhere the machine
-# stays as it is.
-#   bash tests/package/deb_test.sh BUILD      (ctest runs it as package.deb)
+# platform, asks it to close and checks that it ended with exit code 0.
+# With --apt, on CI (CI set) only, it instead installs the package with apt,
+# starts the installed program the same way and removes the package again;
+# elsewhere the machine stays as it is, and the test is skipped (exit code
+# 77).
+#   bash tests/package/deb_test.sh [--apt] BUILD    (ctest runs it as package.deb and package.deb.apt)
 set -euo pipefail
+apt=false
+if [[ $1 == --apt ]]; then
+  apt=true
+  shift
+fi
 build=$1
+if $apt && [[ -z "${CI:-}" ]]; then
+  echo "deb_test: the package is installed with apt on CI only (CI set), where the machine is the test's own"
+  exit 77
+fi
 work=$(mktemp -d)
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
@@ -19,6 +29,35 @@ trap cleanup EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/*.deb)
 echo "package: $(basename "$deb")"
+
+# Starts a program offscreen, lets it settle, asks it to close as a session
+# would, and checks that it ended with exit code 0.
+mkdir -m 700 "$work/runtime"
+start_and_close() {
+  XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen "$1" &
+  local pid=$!
+  sleep 2
+  kill -0 "$pid" || { echo "deb_test: $1 did not stay up"; exit 1; }
+  kill -TERM "$pid"
+  local rc=0
+  wait "$pid" || rc=$?
+  ((rc == 0)) || { echo "deb_test: $1 ended with exit code $rc"; exit 1; }
+  echo "deb_test: $1 started and closed with exit code 0"
+}
+
+if $apt; then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  cleanup() {
+    $sudo apt-get remove -y -qq kestrova >/dev/null 2>&1 || true
+    rm -rf "$work"
+  }
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
+  start_and_close /usr/bin/kestrova
+  echo "deb_test: installed with apt and removed again"
+  exit 0
+fi
+
 dpkg-deb -f "$deb" Depends
 # lintian notes that it runs as root (as CI does); that is no finding.
 status=0
@@ -39,30 +78,4 @@ for page in "$root"/usr/share/man/man1/kestrova.1.gz "$root"/usr/share/man/de/ma
   warnings=$(MANWIDTH=80 man -l "$page" 2>&1 >/dev/null)
   [[ -z "$warnings" ]] || { echo "deb_test: man -l $page: $warnings"; exit 1; }
 done
-
-# Starts a program offscreen, lets it settle, asks it to close as a session
-# would, and checks that it ended with exit code 0.
-start_and_close() {
-  XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=offscreen "$1" &
-  local pid=$!
-  sleep 2
-  kill -0 "$pid" || { echo "deb_test: $1 did not stay up"; exit 1; }
-  kill -TERM "$pid"
-  local rc=0
-  wait "$pid" || rc=$?
-  ((rc == 0)) || { echo "deb_test: $1 ended with exit code $rc"; exit 1; }
-  echo "deb_test: $1 started and closed with exit code 0"
-}
 start_and_close "$root/usr/bin/kestrova"
-
-if [[ -n "${CI:-}" ]]; then
-  sudo=""
-  [[ $(id -u) -eq 0 ]] || sudo="sudo"
-  cleanup() {
-    $sudo apt-get remove -y -qq kestrova >/dev/null 2>&1 || true
-    rm -rf "$work"
-  }
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
-  start_and_close /usr/bin/kestrova
-  echo "deb_test: installed with apt and removed again"
-fi

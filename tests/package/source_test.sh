@@ -4,9 +4,10 @@
 # Writes the source archive of a build, checks that it holds no build
 # folders, npm modules or editor files, and builds and tests the calculation
 # core from it in a folder of its own.
-#   bash tests/package/source_test.sh BUILD      (ctest runs it as package.source)
+# Its tests' cases are reported in JUnit's form in REPORT.
+#   bash tests/package/source_test.sh BUILD REPORT     (ctest runs it as package.source)
 set -euo pipefail
-build=$1
+build=$1 report=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack --config CPackSourceConfig.cmake -B "$work/out" >/dev/null)
@@ -21,4 +22,4 @@ source=$(echo "$work"/kestrova-*/)
 cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BUILD_UI=OFF \
   -DKESTROVA_BUILD_TESTS=ON -DKESTROVA_WERROR=ON >/dev/null
 cmake --build "$work/build" >/dev/null
-ctest --test-dir "$work/build" --no-tests=error -j "$(nproc)" | tail -n 3
+ctest --test-dir "$work/build" --no-tests=error -j "$(nproc)" --output-junit "$report" | tail -n 3

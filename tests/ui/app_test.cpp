@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -54,6 +55,38 @@ class AppTest : public QObject {
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());
+  }
+
+  // Started where no window can be shown: one German line on standard error
+  // and exit code 1, none of Qt's advice.
+  void withoutADisplayItSaysSoInGermanAndEndsWithOne_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display named") << QString() << QString();
+    QTest::newRow("X asked for, no display named") << QStringLiteral("xcb") << QString();
+    QTest::newRow("Wayland asked for, no display named") << QStringLiteral("wayland") << QString();
+    // No X server listens at a display number this high.
+    QTest::newRow("a display named that is not there") << QString() << QStringLiteral(":65000");
+  }
+  void withoutADisplayItSaysSoInGermanAndEndsWithOne() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess kestrova;
+    kestrova.setProcessEnvironment(environment);
+    kestrova.start(QStringLiteral(KESTROVA_PROGRAM), {});
+    QVERIFY(kestrova.waitForFinished(30000));
+    QCOMPARE(kestrova.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kestrova.exitCode(), 1);
+    const QString said = QString::fromUtf8(kestrova.readAllStandardError());
+    QVERIFY2(said.endsWith(QString::fromUtf8(kestrova::kNoDisplay) + u'\n'), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("Reinstalling")), qPrintable(said));
+    QVERIFY(kestrova.readAllStandardOutput().isEmpty());
   }
 };
 

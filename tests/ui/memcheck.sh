@@ -8,8 +8,11 @@
 #   bash tests/ui/memcheck.sh PROGRAM      (ctest runs it as ui.memcheck)
 set -euo pipefail
 program=$1
-log=$(mktemp)
-XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full \
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=$work/memcheck.log
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full \
   --show-leak-kinds=definite --num-callers=30 --log-file="$log" "$program" &
 pid=$!
 # Up once the program idles in its event loop: its CPU time stops growing
@@ -43,4 +46,3 @@ if [[ -n "$ours" ]]; then
   echo "memcheck: definitely lost blocks allocated by our own code:"; echo "$ours"; cat "$log"; exit 1
 fi
 echo "memcheck: no definitely lost block from our own code"
-rm -f "$log"

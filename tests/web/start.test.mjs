@@ -79,23 +79,34 @@ describe("a link", () => {
     });
   }
 
-  test("follows every change in the page's address, which a reload opens again; nothing else is kept", async () => {
-    const page = await openPage(await freshContext());
-    const entries = await page.evaluate(() => history.length);
-    await typeEdits(page, [["TVm", "25"], ["TCa", "0,5"], ["TSH", "7.5 "]]);
-    const typed = await texts(page);
-    await page.waitForFunction(() => new URLSearchParams(location.search).get("TSH") === "7.5 ");
-    const address = await page.evaluate(() => [...new URLSearchParams(location.search)]);
-    assert.deepEqual(address, Object.entries(typed));
-    assert.equal(await page.evaluate(() => history.length), entries);
-    const results = await resultsOf(page);
-    await page.reload();
-    await coreReady(page);
-    assert.deepEqual(await texts(page), typed);
-    assert.deepEqual(await resultsOf(page), results);
-    const kept = await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]);
-    assert.deepEqual(kept, ["", 0, 0]);
-  });
+  // Texts typed, each of which the address must carry exactly: also those
+  // with the characters that mean something of their own in a link.
+  const typings = [
+    ["a decimal comma and a trailing space", [["TVm", "25"], ["TCa", "0,5"], ["TSH", "7.5 "]]],
+    ["a link's own signs", [["TVm", "1e+5"], ["TBK", "450&TTF=9"], ["TSH", "7.5=#1"], ["Teta", "12%20?"]]],
+    ["letters beyond ASCII", [["TCa", "0,5ä"], ["Teta", "12°"], ["TBK", "Maß 四五〇"]]],
+  ];
+  for (const [what, edits] of typings) {
+    test(`follows every change in the address, with ${what}; a reload opens them; nothing else is kept`, async () => {
+      const page = await openPage(await freshContext());
+      const entries = await page.evaluate(() => history.length);
+      await typeEdits(page, edits);
+      const typed = await texts(page);
+      // The address follows within a moment; then it holds the texts, or fails to.
+      const wanted = Object.entries(typed);
+      const holds = (texts) => JSON.stringify([...new URLSearchParams(location.search)]) === texts;
+      await page.waitForFunction(holds, JSON.stringify(wanted)).catch(() => {});
+      assert.deepEqual(await page.evaluate(() => [...new URLSearchParams(location.search)]), wanted);
+      assert.equal(await page.evaluate(() => history.length), entries);
+      const results = await resultsOf(page);
+      await page.reload();
+      await coreReady(page);
+      assert.deepEqual(await texts(page), typed);
+      assert.deepEqual(await resultsOf(page), results);
+      const kept = await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]);
+      assert.deepEqual(kept, ["", 0, 0]);
+    });
+  }
 
   test("takes its texts only as texts, and at most 1,000 characters of each", async () => {
     const markup = '<img src="x" onerror="window.hacked = true">';

@@ -63,6 +63,28 @@ TEST(Keyboard, Typing200Over170RecalculatesAtEveryKey) {
   EXPECT_EQ(kestrova.Text(HingeName()), " 11.8 Ncm");
 }
 
+// Every field's change recalculates: a "2" put in front of each field's
+// text in turn, which changes at least one result as shown.
+TEST(Keyboard, EveryFieldsChangeRecalculates) {
+  KestrovaProcess kestrova;
+  Shadow shadow;
+  std::string shownBefore = kestrova.Text(HingeName()) + kestrova.Text(ServoName());
+  for (const FieldRow& field : FieldTable()) {
+    SCOPED_TRACE(field.name);
+    std::string text = kestrova.Text(field.name);
+    text.insert(0, 1, '2');
+    TabTo(kestrova, field.name);
+    PressKey(VK_HOME);
+    Type(L"2");
+    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(field.name) == text; })) << kestrova.Text(field.name);
+    const auto shown = std::get<ShownResults>(shadow.Change(field.name, text));
+    EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge);
+    EXPECT_EQ(kestrova.Text(ServoName()), shown.servo);
+    ASSERT_NE(shown.hinge + shown.servo, shownBefore) << "a change that shows no difference proves nothing";
+    shownBefore = shown.hinge + shown.servo;
+  }
+}
+
 RECT PlaceOnScreen(HWND control) {
   RECT place = {};
   GetWindowRect(control, &place);

@@ -7,6 +7,7 @@
 // own: every change to a field is replayed here, so that the hinge angle
 // the model carries from one change to the next is the window's too.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,17 @@ class Shadow {
   // The field's text becomes text; what the window shows after it.
   Recalculation Change(std::string_view field, std::string text) {
     return session_.Change(*FindField(field), std::move(text));
+  }
+
+  // Text typed over the field's whole text, one character a change; what
+  // the window shows after the last.
+  Recalculation Type(std::string_view field, std::string_view text) {
+    for (std::size_t end = 1; end < text.size(); ++end) {
+      const bool characterEnds =
+          (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;  // no UTF-8 continuation
+      if (characterEnds) Change(field, std::string(text.substr(0, end)));
+    }
+    return Change(field, std::string(text));
   }
 
  private:

@@ -2,21 +2,26 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One Wine session for a test run: an X server of its own (Xvfb, no window
-# manager) and a fresh Wine prefix in a temporary folder, made once and used
-# by every test that runs a Windows program with a window.
-#   wine_session.sh start STATE     makes the session, writes STATE
-#   wine_session.sh run STATE CMD…  runs CMD in it
-#   wine_session.sh stop STATE      ends it and removes the prefix
+# manager) and a fresh Wine prefix, made once and used by every test that
+# runs a Windows program with a window. What Wine writes stays in the
+# session's folder, which stop removes: the prefix, a home of its own with
+# Wine's menu builder switched off (it would put a desktop entry for every
+# Start menu entry an installer makes into the user's own menus), and the
+# temporary files, the lock folder of Wine's server among them.
+#   wine_session.sh start FOLDER     makes the session in FOLDER
+#   wine_session.sh run FOLDER CMD…  runs CMD in it
+#   wine_session.sh stop FOLDER      ends it and removes FOLDER
 set -euo pipefail
-action=$1 state=$2
+action=$1 folder=$2
 shift 2
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
+state=$folder/env
 
 case $action in
   start)
-    [[ -f $state ]] && "$0" stop "$state"
-    folder=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-wine.XXXXXX")
+    [[ -e $folder ]] && "$0" stop "$folder"
+    mkdir -p "$folder"/{home,tmp}
     # The first display number that no other X server holds.
     display=100
     while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
@@ -27,9 +32,11 @@ case $action in
       [[ -e /tmp/.X11-unix/X$display ]] && break
       sleep 0.05
     done
+    home=$folder/home
     cat >"$state" <<END
-export WINEPREFIX=$folder/prefix DISPLAY=:$display WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-session_folder=$folder
+export WINEPREFIX=$folder/prefix DISPLAY=:$display WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
+export TMPDIR=$folder/tmp
 END
     # shellcheck source=/dev/null
     source "$state"
@@ -48,7 +55,7 @@ END
     source "$state"
     # Through a file: Wine's own services, started by the first program
     # of the session, live on and would hold a pipe open to the end.
-    log=$(mktemp "$session_folder/run.XXXXXX")
+    log=$(mktemp "$folder/run.XXXXXX")
     status=0
     "$@" >"$log" 2>&1 || status=$?
     cat "$log"
@@ -56,15 +63,27 @@ END
     exit "$status"
     ;;
   stop)
-    [[ -f $state ]] || exit 0
-    # shellcheck source=/dev/null
-    source "$state"
-    "$wineserver" --kill 2>/dev/null || true
-    kill "$(cat "$session_folder/xvfb.pid")" 2>/dev/null || true
-    rm -rf "$session_folder" "$state"
+    [[ -e $folder ]] || exit 0
+    if [[ -f $state ]]; then
+      # shellcheck source=/dev/null
+      source "$state"
+      "$wineserver" --kill 2>/dev/null || true
+      # Until the server has gone: it removes its socket on the way out.
+      "$wineserver" --wait 2>/dev/null || true
+    fi
+    if [[ -f $folder/xvfb.pid ]]; then
+      xvfb=$(cat "$folder/xvfb.pid")
+      kill "$xvfb" 2>/dev/null || true
+      # Until it has gone: it removes its socket and lock file on the way out.
+      for _ in $(seq 100); do
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.05
+      done
+    fi
+    rm -rf "$folder"
     ;;
   *)
-    echo "usage: $0 start|run|stop STATE [COMMAND…]" >&2
+    echo "usage: $0 start|run|stop FOLDER [COMMAND…]" >&2
     exit 2
     ;;
 esac
