@@ -19,11 +19,13 @@ repo=$PWD
 bash scripts/deps.sh test
 
 # What the test command could leave behind: every path in the home folder
-# but this repository's, and /tmp's entries with the X servers' sockets.
+# but this repository's, and /tmp's entries with the X servers' sockets
+# (their folder itself is the machine's, made by the first X server to run).
 start=$(date +%s)
 home_and_tmp() {
   find "$HOME" -xdev -path "$repo" -prune -o -print 2>/dev/null || true
-  find /tmp /tmp/.X11-unix -mindepth 1 -maxdepth 1 2>/dev/null || true
+  find /tmp -mindepth 1 -maxdepth 1 ! -path /tmp/.X11-unix 2>/dev/null || true
+  find /tmp/.X11-unix -mindepth 1 -maxdepth 1 2>/dev/null || true
 }
 before=$(home_and_tmp | sort)
 

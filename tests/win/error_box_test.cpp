@@ -103,6 +103,31 @@ INSTANTIATE_TEST_SUITE_P(Faults, ErrorBox, testing::ValuesIn(kFaults), [](const 
   return name;
 });
 
+// Keys typed at once after OK, before the box has gone, go on where the
+// user was: the first into the field that faulted, Tab on to the next.
+TEST(ErrorBox, KeysTypedAtOnceAfterOkGoOnInTheField) {
+  KestrovaProcess kestrova;
+  const std::string caption = BoxCaption(KestrovaExe());
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TabTo(kestrova, "TTF");
+    PressKey(VK_DELETE);
+    const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), caption);
+    ASSERT_NE(box.window, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box.window; }));
+    PressKey(VK_RETURN);
+    Type(L"17");
+    PressKey(VK_TAB);
+    const std::string chord = std::to_string(50 + round);  // new in every round
+    Type(Wide(chord));
+    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("TTK") == chord; }))
+        << "TTF \"" << kestrova.Text("TTF") << "\", TTK \"" << kestrova.Text("TTK") << "\", focus in "
+        << kestrova.FocusedControl();
+    EXPECT_EQ(kestrova.Text("TTF"), "17");
+    EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
+  }
+}
+
 TEST(ErrorBox, ARenamedCopyNamesItsBoxAfterItsOwnFileName) {
   wchar_t folder[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, folder);

@@ -8,12 +8,16 @@
 # Wine's menu builder switched off (it would put a desktop entry for every
 # Start menu entry an installer makes into the user's own menus), and the
 # temporary files, the lock folder of Wine's server among them.
-#   wine_session.sh start FOLDER     makes the session in FOLDER
+#   wine_session.sh start FOLDER [desktop]
+#                                    makes the session in FOLDER; with
+#                                    "desktop", on a Windows desktop of its own
+#                                    (see below)
 #   wine_session.sh run FOLDER CMD…  runs CMD in it
 #   wine_session.sh stop FOLDER      ends it and removes FOLDER
 set -euo pipefail
 action=$1 folder=$2
 shift 2
+desktop=${1:-}
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 state=$folder/env
@@ -45,6 +49,17 @@ END
     # place and activate; a managed one would wait two seconds at every
     # close for a window manager's answer.
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    # On a desktop of its own, one X window, Wine moves the focus between its
+    # windows by itself, as Windows does. Without it, an X server with no
+    # window manager hands the input focus from window to window: after an
+    # error box it sometimes gives it to no window for a moment, after the
+    # program's window was already active again, and Wine then reports that
+    # window inactive; keys typed in that moment are lost. The tests use a
+    # desktop; the screenshots, which need each window as an X window, do not.
+    if [[ $desktop == desktop ]]; then
+      "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
+      "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f </dev/null >/dev/null 2>&1
+    fi
     "$wineserver" --wait
     # A server that stays for the whole run, so that no test waits for one.
     setsid "$wineserver" --persistent </dev/null >/dev/null 2>&1
