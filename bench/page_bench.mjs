@@ -12,7 +12,8 @@
 // its field takes the key). Prints medians; the loads as the medians of
 // the page/floor ratios. Given the folder of another build of the page (an
 // earlier version, say), it measures that one too, in the same run and
-// alternating: its first result shown and its keystrokes.
+// alternating: its first result shown, on a desktop and a phone, a key
+// typed at once on a phone, and its keystrokes.
 //   node bench/page_bench.mjs SITE FLOOR [loads] [BASELINE_SITE]
 import { stat } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
@@ -131,7 +132,13 @@ const keystrokes = keystrokePages.map(() => []);
 for (let round = 0; round < 60; ++round) {
   for (const [i, page] of keystrokePages.entries()) keystrokes[i].push(await batch(page));
 }
-const baselineFirstResult = baseline ? await compare(loads, {}, baseline, "baseline") : "";
+const againstBaseline = baseline
+  ? {
+      "first result shown": await compare(loads, {}, baseline, "baseline"),
+      "phone, first result shown": await compare(phoneLoads, { phone: true }, baseline, "baseline"),
+      "phone, a key typed at once takes effect": await compare(phoneLoads, { phone: true, key: true }, baseline, "baseline"),
+    }
+  : {};
 
 // What a load from disk fetches: the files' sizes.
 let bytes = 0;
@@ -157,7 +164,7 @@ console.log(`phone, CPU ${kPhoneSlowdown}× slower: first result shown: ${phoneF
 console.log(`phone, CPU ${kPhoneSlowdown}× slower: a key typed at once takes effect: ${phoneKey}`);
 if (baseline) {
   console.log(`against the baseline ${baseline}:`);
-  console.log(`  first result shown: ${baselineFirstResult}`);
+  for (const [what, result] of Object.entries(againstBaseline)) console.log(`  ${what}: ${result}`);
   console.log(`  keystroke: page ${micro(keystrokes[0])}, baseline ${micro(keystrokes[1])}, ` +
               `ratio ${(median(keystrokes[0]) / median(keystrokes[1])).toFixed(2)}`);
 }

@@ -6,10 +6,63 @@
 // and shows what comes back: both results with their tooltips and notes, or
 // the error box and the field the focus goes back to. Everything of the
 // window itself (places, texts, help, which field starts with the focus) is
-// in the page's markup, written at build time from the same session.
+// in the page's markup, written at build time from the same session. The
+// page's first script (boot.js, in the page) loads this one once the first
+// look is on screen, and keeps what is done in the fields until this one
+// has the core.
 "use strict";
 
 (() => {
+  // The core loads first, while the page shows its stored results and takes
+  // input; what was typed meanwhile runs as soon as it is there. If that
+  // takes a while, a line says so. Its WebAssembly downloads beside its
+  // script and compiles while it does. A page opened from disk may not fetch
+  // the file beside it: it takes the WebAssembly from a script of its own.
+  const slow = setTimeout(() => {
+    document.getElementById("loading").hidden = false;
+  }, 300);
+  const { core: coreFile, coreModule, coreFromDisk } = document.currentScript.dataset;
+  const fromDisk = location.protocol === "file:";
+  const script = (file) =>
+    new Promise((loaded, missing) => {
+      const element = document.createElement("script");
+      element.src = file;
+      element.addEventListener("load", loaded, { once: true });
+      element.addEventListener("error", missing, { once: true });
+      document.head.append(element);
+    });
+  if (!fromDisk) {
+    const module = document.createElement("link");
+    Object.assign(module, { rel: "preload", as: "fetch", href: coreModule, crossOrigin: "anonymous" });
+    document.head.append(module);
+  }
+  const coreOptions = fromDisk
+    ? script(coreFromDisk).then(() => ({
+        wasmBinary: Uint8Array.from(atob(self.KestrovaCoreWasm), (c) => c.charCodeAt(0)),
+      }))
+    : Promise.resolve({});
+  const coreLoaded = Promise.all([coreOptions, script(coreFile)]).then(([options]) => KestrovaCore(options));
+
+  // What the first look does not need comes with this script, after it:
+  // what installing the page as an app reads, and the error box's style
+  // sheet. A request made before the drawing is on screen would share the
+  // line with it.
+  const links = [
+    { rel: "apple-touch-icon", href: "apple-touch-icon.png" },
+    { rel: "manifest", href: "manifest.webmanifest" },
+    { rel: "stylesheet", href: "box.css" },
+  ];
+  for (const link of links) document.head.append(Object.assign(document.createElement("link"), link));
+  // The error box: a caption, the stop sign and the message, and one OK.
+  // It is made here, since only this script opens it: the first look waits
+  // for every byte of the page's markup.
+  document.body.insertAdjacentHTML(
+    "beforeend",
+    '<dialog id="fault" role="alertdialog" aria-labelledby="fault-caption" aria-describedby="fault-text">' +
+      '<form method="dialog"><div class="caption" id="fault-caption"></div>' +
+      '<div class="message"><span class="stop"></span><p id="fault-text"></p></div>' +
+      '<div class="buttons"><button value="ok" autofocus>OK</button></div></form></dialog>',
+  );
   const fields = Array.from(document.querySelectorAll("input[data-field]"));
   const hinge = document.querySelector('[data-result="hinge"]');
   const servo = document.querySelector('[data-result="servo"]');
@@ -20,9 +73,7 @@
   const box = document.getElementById("fault");
   const boxCaption = document.getElementById("fault-caption");
   const boxText = document.getElementById("fault-text");
-  // A link keeps this much of each text: more than any number needs, and
-  // little enough for every browser's address.
-  const kLinkTextLength = 1000;
+  const boot = self.kestrovaBoot;
   // The address follows the fields at most this often: browsers refuse a
   // page that rewrites its address hundreds of times in a few seconds, as a
   // key held down would.
@@ -31,10 +82,13 @@
   let room = 0; // where the core takes a text, and how many bytes fit there
   let roomBytes = -1;
   let parts = null; // where each part of the core's answer lies, by name
-  const waiting = []; // what was done before the core was there, in order
   const boxes = []; // the faults still to show, in order, each [text, field]
   let returnTo = null; // the field that has the focus back when the box closes
-  const index = (field) => Number(field.dataset.field);
+  const index = (field) => fields.indexOf(field); // in tab order, as the core counts them
+
+  // Each field's help, shown under it while it has the focus, is its tooltip
+  // too.
+  for (const field of fields) field.title = field.closest(".entry").querySelector(".help").textContent;
 
   // Writes a text where the core takes it; asks the core for more room only
   // when a text outgrows what it has. Returns the text's length in bytes.
@@ -82,13 +136,8 @@
   }
 
   // One change: the new texts, as [field, text] pairs (a field's one text,
-  // or the texts of a link), and one run on them. Before the core is there
-  // the change waits for it, so that it runs as if the core had been there.
+  // or the texts of a link), and one run on them.
   function rechnen(change) {
-    if (!core) {
-      waiting.push(() => rechnen(change));
-      return;
-    }
     for (const [field, text] of change.slice(0, -1)) core._kestrova_set(index(field), put(text));
     const [field, text] = change[change.length - 1];
     const answer = readParts(core._kestrova_change(index(field), put(text)));
@@ -131,13 +180,12 @@
   // The address carries the fields' texts (kestrova.html?TVm=25&TTF=200…),
   // so that a reload, a bookmark or a shortcut on a phone's home screen
   // keeps a model's setup. Nothing is kept anywhere else.
-  const cut = (text) => Array.from(text).slice(0, kLinkTextLength).join("");
   let addressDue = 0;
   let addressTimer = 0;
   function writeAddress() {
     addressDue = performance.now() + kAddressInterval;
     const params = new URLSearchParams();
-    for (const field of fields) params.set(field.id, cut(field.value));
+    for (const field of fields) params.set(field.id, boot.cut(field.value));
     const url = new URL(location.href);
     url.search = params.toString();
     history.replaceState(history.state, "", url);
@@ -153,21 +201,6 @@
       addressTimer = 0;
       writeAddress();
     }, wait);
-  }
-
-  // Opened with a link, the page starts with its texts, taken as they are
-  // and only ever as a field's text; unknown names are no field's. One run
-  // sets them all, as does any text the browser put in a field before this
-  // script ran.
-  function openLink() {
-    const params = new URLSearchParams(location.search);
-    const change = [];
-    for (const field of fields) {
-      const text = params.get(field.id);
-      if (text !== null) field.value = cut(text);
-      if (text !== null || field.value !== field.defaultValue) change.push([field, field.value]);
-    }
-    if (change.length > 0) rechnen(change);
   }
 
   // A pasted or dropped text keeps what the core says a field takes of it,
@@ -187,23 +220,13 @@
     field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste", data: kept }));
   }
 
-  // A text pasted or dropped. Before the core is there the paste waits for
-  // it, and the field keeps its text meanwhile.
+  // A text pasted or dropped: the first line of a text of several, the
+  // browser's own way for one of one line.
   function paste(event, field, text) {
-    if (core) {
-      const line = keptLine(text);
-      if (line === null) return; // one line: the browser's own way
-      event.preventDefault();
-      insertLine(field, line, field.selectionStart, field.selectionEnd);
-      return;
-    }
+    const line = keptLine(text);
+    if (line === null) return;
     event.preventDefault();
-    const [start, end] = [field.selectionStart, field.selectionEnd];
-    field.readOnly = true;
-    waiting.push(() => {
-      field.readOnly = false;
-      insertLine(field, keptLine(text) ?? text, start, end);
-    });
+    insertLine(field, line, field.selectionStart, field.selectionEnd);
   }
 
   // On a phone the results stay on screen in a bar at the bottom; the field
@@ -224,22 +247,42 @@
   addEventListener("resize", inSightSoon);
   window.visualViewport?.addEventListener("resize", inSightSoon);
 
-  for (const field of fields) {
-    field.addEventListener("input", () => {
-      rechnen([[field, field.value]]);
-      keepInAddress();
-    });
-    field.addEventListener("focus", () => {
-      core?._kestrova_enter(index(field));
-      inSightSoon();
-    });
-    field.addEventListener("paste", (event) =>
-      paste(event, field, event.clipboardData?.getData("text/plain") ?? ""),
-    );
-    field.addEventListener("beforeinput", (event) => {
-      if (event.inputType === "insertFromDrop" && event.data) paste(event, field, event.data);
-    });
+  // What a field hands to the core, once it is there.
+  function listen() {
+    for (const field of fields) {
+      field.addEventListener("input", () => {
+        rechnen([[field, field.value]]);
+        keepInAddress();
+      });
+      field.addEventListener("focus", () => core._kestrova_enter(index(field)));
+      field.addEventListener("paste", (event) =>
+        paste(event, field, event.clipboardData?.getData("text/plain") ?? ""),
+      );
+      field.addEventListener("beforeinput", (event) => {
+        if (event.inputType === "insertFromDrop" && event.data) paste(event, field, event.data);
+      });
+    }
   }
+
+  // What was done before the core was there, in order, as if it had been:
+  // a link's texts, changes typed, texts pasted. The address follows what
+  // was typed.
+  function runKept() {
+    boot.keeping = false;
+    const kept = boot.kept.splice(0);
+    for (const [what, ...done] of kept) {
+      if (what !== "paste") {
+        rechnen(done[0]);
+        continue;
+      }
+      const [field, text, start, end] = done;
+      field.readOnly = false;
+      insertLine(field, keptLine(text) ?? text, start, end);
+    }
+    if (kept.some(([what]) => what === "change")) keepInAddress();
+  }
+
+  for (const field of fields) field.addEventListener("focus", inSightSoon);
 
   // A tap on a field's name or marker enters the field with its text
   // selected, as the keyboard does, so that typing replaces it. The field
@@ -254,78 +297,34 @@
     });
   }
 
-  openLink();
-
-  // The field the window starts in, its text selected, so that typing
-  // replaces it. The browser gives it the focus when it next draws the page
-  // (perhaps already has), which asks for no layout of its own.
-  const start = document.querySelector("input[autofocus]");
-  if (document.activeElement === start) start.select();
-  else start.addEventListener("focus", () => start.select(), { once: true });
-
-  // The core loads while the page shows its stored results and takes input;
-  // what was typed meanwhile runs as soon as it is there. If that takes a
-  // while, a line says so.
-  const slow = setTimeout(() => {
-    loading.hidden = false;
-  }, 300);
-  // Served, the core comes once the drawing is on screen: on a slow phone
-  // the network and the processor go first to what the first look needs.
-  // The browser says when it has shown the drawing, as the page's largest
-  // picture; where it does not say so (a browser without the report, a page
-  // not on screen, a drawing that does not load), the core comes at once or
-  // soon after. Its WebAssembly downloads beside its script and compiles
-  // while it does. A page opened from disk has no network to share: its
-  // core comes at once, and since it may not fetch the file beside it, it
-  // takes the WebAssembly from a script of its own.
-  const { core: coreFile, coreModule, coreFromDisk } = document.currentScript.dataset;
-  const fromDisk = location.protocol === "file:";
-  const script = (file) =>
-    new Promise((loaded) => {
-      const element = document.createElement("script");
-      element.src = file;
-      element.addEventListener("load", loaded, { once: true });
-      document.head.append(element);
-    });
-  const drawing = document.querySelector(".drawing img");
-  const firstLook = new Promise((done) => {
-    const reported = PerformanceObserver.supportedEntryTypes?.includes("largest-contentful-paint");
-    if (fromDisk || !reported || document.visibilityState === "hidden") return done();
-    new PerformanceObserver((list, observer) => {
-      if (!list.getEntries().some((entry) => entry.element === drawing)) return;
-      observer.disconnect();
-      done();
-    }).observe({ type: "largest-contentful-paint", buffered: true });
-    drawing.addEventListener("error", done, { once: true });
-    const soon = () => setTimeout(done, 500); // shown, but not as the largest
-    if (drawing.complete) soon();
-    else drawing.addEventListener("load", soon, { once: true });
-  });
-  const coreLoaded = firstLook.then(() => {
-    if (!fromDisk) {
-      const module = document.createElement("link");
-      Object.assign(module, { rel: "preload", as: "fetch", href: coreModule, crossOrigin: "anonymous" });
-      document.head.append(module);
+  // When the core does not come (a file missing from the host, or one it
+  // changed on the way), a line says so and what to do; the results are
+  // withdrawn, since they are no longer those of the fields. What is typed
+  // goes on into the address, so that a reload with it keeps it.
+  function coreFailed() {
+    clearTimeout(slow);
+    loading.hidden = true;
+    boot.fail();
+    boot.kept.length = 0;
+    for (const field of fields) {
+      field.readOnly = false; // a paste waiting for the core waits no longer
+      field.addEventListener("input", keepInAddress);
     }
-    return script(coreFile);
-  });
-  const coreOptions = fromDisk
-    ? script(coreFromDisk).then(() => ({
-        wasmBinary: Uint8Array.from(atob(self.KestrovaCoreWasm), (c) => c.charCodeAt(0)),
-      }))
-    : Promise.resolve({});
-  Promise.all([coreOptions, coreLoaded])
-    .then(([options]) => KestrovaCore(options))
-    .then((loaded) => {
-      core = loaded;
-      parts = answerParts();
-      boxCaption.textContent = pageTitle();
-      if (fields.includes(document.activeElement)) core._kestrova_enter(index(document.activeElement));
-      for (const done of waiting.splice(0)) done();
-      clearTimeout(slow);
-      loading.hidden = true;
-      performance.mark("kestrova-ready");
-    });
+    keepInAddress();
+  }
+
+
+  coreLoaded.then((loaded) => {
+    core = loaded;
+    parts = answerParts();
+    boxCaption.textContent = pageTitle();
+    if (fields.includes(document.activeElement)) core._kestrova_enter(index(document.activeElement));
+    listen();
+    runKept();
+    clearTimeout(slow);
+    loading.hidden = true;
+    performance.mark("kestrova-ready");
+  }, coreFailed);
 
   // Installed as an app, the page works without a network: a service worker
   // keeps its few files. Opened from disk it needs none. When the worker has

@@ -5,12 +5,15 @@
 // index) from the window's description, so that every place, text, caption,
 // help text and colour of the page is the desktop window's own. Runs under
 // Node at build time.
-//   page_generator TEMPLATE OUT [KEY=VALUE ...] [--floor]
+//   page_generator TEMPLATE OUT [KEY=VALUE ...] [--style STYLE.css] [--boot BOOT.js] [--floor]
 //   page_generator --rows OUT.json PAGE
 //   page_generator --maskable ICON.svg OUT.svg
 //   page_generator --embed CORE.wasm OUT.js
 // Each KEY=VALUE fills @KEY@ as well: the build names the page's files
-// (PAGE, CORE) there. With --floor it writes the benchmark's floor: the same
+// (PAGE, CORE) there. With --style, the style sheet fills @STYLE@, inline,
+// and with --boot the page's first script goes at the end of its markup;
+// the content policy lets each run by its hash. With --floor it writes
+// the benchmark's floor: the same
 // page without the core, ready as soon as its markup is. With --rows it
 // writes the window's description as JSON, for the page's tests to read
 // instead of copying it.
@@ -26,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "digest.h"
 #include "form/control_table.h"
 #include "form/first_line.h"
 #include "form/version.h"
@@ -60,6 +64,18 @@ std::string Escape(std::string_view text) {
       default:
         out += c;
     }
+  }
+  return out;
+}
+
+// The same for an element's text, where a line break may stand as it is.
+std::string EscapeText(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    out += Escape(text.substr(at, end - at));
+    if (end < text.size()) out += '\n';
+    at = end + 1;
   }
   return out;
 }
@@ -131,31 +147,91 @@ std::string Marker(const ControlRow& row, int index) {
 
 // A field with what a phone's list shows beside it (its number, name and
 // unit, a tap on which enters the field) and its help, shown while it has
-// the focus on every layout, since a touch screen shows no tooltip.
+// the focus on every layout, since a touch screen shows no tooltip. The
+// help is the field's tooltip as well, which the page's script gives it: it
+// stands once in the markup, whose every byte the first look waits for.
 std::string Entry(const ControlRow& row, const FieldRow& field, const std::string& text, int index) {
   const std::string name = row.name;
-  // A full keyboard on a phone: it offers ".", which a German decimal keypad
-  // does not (its "," ends the number).
+  // The phone's full keyboard, a text field's own: it offers ".", which a
+  // German decimal keypad does not (its "," ends the number).
   return "<div class=\"entry\">\n<label class=\"name\" for=\"" + name +
          "\"><span class=\"number\" aria-hidden=\"true\">" + FieldNumber(index) +
          "</span><span class=\"quantity\">" + Escape(field.accessibleName) + "</span><span id=\"" + name +
          "-unit\" class=\"unit\" hidden>" + Escape(field.description) + "</span></label>\n<input id=\"" +
-         name + "\" data-field=\"" + Number(index) + "\" class=\"" + Classes(row) +
-         " edit\" type=\"text\" inputmode=\"text\" value=\"" + Escape(text) + "\" maxlength=\"" +
-         Number(kFieldMaxLength) + "\" aria-label=\"" + Escape(field.accessibleName) +
-         "\" aria-describedby=\"" + name + "-unit\" title=\"" + Escape(FieldToolTip(field)) +
-         "\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\""
-         " enterkeyhint=\"next\"" +
+         name + "\" data-field class=\"" + Classes(row) + " edit\" value=\"" + Escape(text) +
+         "\" aria-label=\"" + Escape(field.accessibleName) + "\" aria-describedby=\"" + name + "-unit\"" +
          (&field == &WindowSession::StartField() ? " autofocus" : "") + ">\n<span class=\"help\">" +
-         Escape(FieldToolTip(field)) + "</span>\n</div>";
+         EscapeText(FieldToolTip(field)) + "</span>\n</div>";
 }
 
 // What may run and style the page: its own files, the WebAssembly it
-// compiles, and nothing inline; no plug-ins, no other base address, no form
-// that sends anything anywhere.
-constexpr const char* kPolicy =
-    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-    "connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+// compiles, and its one inline script and style sheet, each by its hash; no
+// plug-ins, no other base address, no form that sends anything anywhere.
+std::string Policy(std::string_view boot, std::string_view style) {
+  const auto hash = [](std::string_view text) { return "'sha256-" + Base64(Sha256(text)) + "'"; };
+  return "default-src 'self'; script-src 'self' 'wasm-unsafe-eval' " + hash(boot) + "; style-src 'self' " +
+         hash(style) +
+         "; img-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+}
+
+// A script as the page carries it inline: without its lines of comment and
+// the indentation of the others, whose bytes the first look would wait for.
+// Its lines stay lines.
+std::string CompactScript(std::string_view script) {
+  std::string out;
+  for (std::size_t at = 0; at < script.size();) {
+    const std::size_t end = std::min(script.find('\n', at), script.size());
+    std::string_view line = script.substr(at, end - at);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    if (!line.empty() && !line.starts_with("//")) (out += line) += '\n';
+    at = end + 1;
+  }
+  return out;
+}
+
+// A style sheet as the page carries it inline, in as few bytes as it
+// takes: without its comments, every run of white space one space, and none
+// beside the signs that delimit (braces, semicolons, commas) or after a
+// colon; a space before a colon, a descendant's, stays. Quoted texts stay
+// as they are. The first look waits for these bytes.
+std::string Compact(std::string_view css) {
+  std::string out;
+  const auto trimmedSpace = [&out] {
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+  };
+  bool space = false;
+  for (std::size_t at = 0; at < css.size();) {
+    const char c = css[at];
+    if (css.substr(at, 2) == "/*") {
+      const std::size_t end = css.find("*/", at + 2);
+      at = end == std::string_view::npos ? css.size() : end + 2;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      space = true;
+      ++at;
+      continue;
+    }
+    const bool delimiter = c == '{' || c == '}' || c == ';' || c == ',';
+    if (space && !out.empty() && !delimiter &&
+        std::string_view("{};,:").find(out.back()) == std::string_view::npos) {
+      out += ' ';
+    }
+    space = false;
+    if (c == '"' || c == '\'') {
+      const std::size_t end = css.find(c, at + 1);
+      const std::size_t next = end == std::string_view::npos ? css.size() : end + 1;
+      out += css.substr(at, next - at);
+      at = next;
+      continue;
+    }
+    if (c == '}' && !out.empty() && out.back() == ';') out.pop_back();
+    if (delimiter) trimmedSpace();
+    out += c;
+    ++at;
+  }
+  return out;
+}
 
 // While the core loads, after a moment, this says so; the fields take input
 // meanwhile.
@@ -163,6 +239,11 @@ constexpr const char* kLoading = "Rechenkern wird geladen …";
 // Once a new version of the page is kept, this says so; the page goes on as
 // it is and never reloads under the user's fingers.
 constexpr const char* kNewVersion = "Neue Version bereit – beim nächsten Öffnen aktiv";
+// When the core does not come, this says so and what to do; the results
+// are withdrawn.
+constexpr const char* kCoreFailed =
+    "Der Rechenkern ließ sich nicht laden. Bitte die Seite neu laden; von der Festplatte geöffnet, den "
+    "Ordner der Seite vollständig lassen.";
 
 // A result with its caption and, for a screen without tooltips, its note.
 std::string Result(ControlRole role, const ShownResults& start) {
@@ -192,7 +273,9 @@ std::string Controls() {
   for (const FieldRow& field : FieldTable()) out += Marker(*FindControl(field.name), index++) + "\n";
 
   out += "</div>\n<div class=\"results\">\n<p id=\"loading\" class=\"quiet\" hidden>" + Escape(kLoading) +
-         "</p>\n<p id=\"new-version\" class=\"quiet\" hidden>" + Escape(kNewVersion) + "</p>\n";
+         "</p>\n<p id=\"new-version\" class=\"quiet\" hidden>" + Escape(kNewVersion) +
+         "</p>\n<p id=\"core-failed\" class=\"quiet\" role=\"alert\" hidden>" + Escape(kCoreFailed) +
+         "</p>\n";
   // The heading over the results, which neither is a result nor names one;
   // then each result with its caption.
   for (const ControlRow& row : ControlTable()) {
@@ -229,9 +312,9 @@ std::string Look() {
 // sheet: the markup carries no style of its own.
 std::string Places() {
   std::string out;
-  for (const ControlRow& row : ControlTable()) out += Place("#" + std::string(row.name), row);
-  for (const FieldRow& field : FieldTable()) {
-    out += Place(".marker[for=\"" + std::string(field.name) + "\"]", *FindControl(field.name));
+  for (const ControlRow& row : ControlTable()) {
+    const std::string id = "#" + std::string(row.name);
+    out += Place(FindField(row.name) != nullptr ? id + ",.marker[for=\"" + row.name + "\"]" : id, row);
   }
   return out;
 }
@@ -291,6 +374,7 @@ std::string Json(std::string_view text) {
 std::string Rows(std::string_view page) {
   std::string out = "{\n  \"page\": " + Json(page) + ",\n  \"caption\": " + Json(WindowCaption()) +
                     ",\n  \"loading\": " + Json(kLoading) + ",\n  \"newVersion\": " + Json(kNewVersion) +
+                    ",\n  \"coreFailed\": " + Json(kCoreFailed) +
                     ",\n  \"fieldMaxLength\": " + Number(kFieldMaxLength) + ",\n  \"fields\": [";
   const char* comma = "\n";
   for (const FieldRow& field : FieldTable()) {
@@ -358,19 +442,7 @@ std::string MaskableIcon(const std::string& svg) {
 // The core's WebAssembly as a script, for a page opened from disk, which may
 // not fetch the files beside it: one global, the module's bytes in Base64.
 std::string EmbeddedModule(const std::string& bytes) {
-  constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out = "self.KestrovaCoreWasm = \"";
-  for (std::size_t at = 0; at < bytes.size(); at += 3) {
-    const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
-    std::uint32_t group = 0;
-    for (std::size_t k = 0; k < 3; ++k) {
-      group = group << 8 | (k < count ? static_cast<unsigned char>(bytes[at + k]) : 0u);
-    }
-    for (std::size_t k = 0; k < 4; ++k) {
-      out += k <= count ? kDigits[group >> (18 - 6 * k) & 63] : '=';
-    }
-  }
-  return out + "\";\n";
+  return "self.KestrovaCoreWasm = \"" + Base64(bytes) + "\";\n";
 }
 
 std::string Read(const char* path) {
@@ -406,11 +478,29 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool floor = false;
+  std::string style;
+  std::string boot;
   std::vector<std::pair<std::string, std::string>> keys;
   for (int i = 3; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--floor") {
       floor = true;
+      continue;
+    }
+    if (arg == "--boot" && i + 1 < argc) {
+      boot = CompactScript(Read(argv[++i]));
+      if (boot.empty()) {
+        std::cerr << "page_generator: cannot read the script " << argv[i] << '\n';
+        return 1;
+      }
+      continue;
+    }
+    if (arg == "--style" && i + 1 < argc) {
+      style = Compact(Read(argv[++i]));
+      if (style.empty()) {
+        std::cerr << "page_generator: cannot read the style sheet " << argv[i] << '\n';
+        return 1;
+      }
       continue;
     }
     const std::size_t equals = arg.find('=');
@@ -425,6 +515,14 @@ int main(int argc, char** argv) {
     std::cerr << "page_generator: cannot read " << argv[1] << '\n';
     return 1;
   }
+  // The page as built carries no comment of its template's, which the
+  // first look would wait for.
+  for (std::size_t at = page.find("<!--"); at != std::string::npos; at = page.find("<!--", at)) {
+    std::size_t end = page.find("-->", at);
+    end = end == std::string::npos ? page.size() : end + 3;
+    if (end < page.size() && page[end] == '\n') ++end;
+    page.erase(at, end - at);
+  }
   for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   Replace(page, "@NAME@", Escape(kProductName));
   Replace(page, "@CAPTION@", Escape(WindowCaption()));
@@ -435,16 +533,21 @@ int main(int argc, char** argv) {
   // The page's own files and nothing else may run or style it; the floor
   // page, a benchmark's yardstick that is never shipped, runs its one line
   // inline and has no policy.
-  Replace(page, "@POLICY@",
-          floor ? ""
-                : "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(kPolicy) + "\">\n");
-  // The page's script waits for the document; it loads the core (whose
-  // files it names) once the first look is there, and shows the stored
-  // results and takes input meanwhile.
+  Replace(
+      page, "@POLICY@",
+      floor ? "" : "<meta http-equiv=\"Content-Security-Policy\" content=\"" + Policy(boot, style) + "\">\n");
+  // The style sheet in the page itself: the first look waits for no second
+  // file.
+  Replace(page, "@STYLE@", "<style>" + style + "</style>");
+  // The page's first script, at the end of its markup: it loads the page's
+  // script (and that one its core, whose files it names) once the first
+  // look is there, and keeps what is typed meanwhile.
   Replace(page, "@SCRIPTS@",
-          floor ? "<script>performance.mark(\"kestrova-ready\");</script>"
-                : "<script src=\"kestrova.js\" data-core=\"@CORE@\" data-core-module=\"@CORE_MODULE@\" "
-                  "data-core-from-disk=\"@CORE_FROM_DISK@\" defer></script>");
+          floor
+              ? "<script>performance.mark(\"kestrova-ready\");</script>"
+              : "<script data-script=\"kestrova.js\" data-core=\"@CORE@\" data-core-module=\"@CORE_MODULE@\" "
+                "data-core-from-disk=\"@CORE_FROM_DISK@\" data-field-length=\"" +
+                    Number(kFieldMaxLength) + "\">" + boot + "</script>");
   for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   if (const std::string key = UnfilledKey(page); !key.empty()) {
     std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";

@@ -1,13 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Lighthouse (npm) in Debian's Chromium against the page and its floor page
-// (the same markup, style and diagram without the core), both served from
-// 127.0.0.1, alternating in one session: the performance score, the largest
-// contentful paint and the total blocking time as medians, and the other
-// categories' scores of the page, for the mobile and the desktop preset.
-//   node bench/lighthouse/lighthouse.mjs SITE FLOOR [runs]      (default 5)
-import { readFile } from "node:fs/promises";
+// Lighthouse (npm) in Debian's Chromium against the page and a bare floor
+// page: the same diagram file, the eight fields as plain inputs and the two
+// results as plain outputs, no style sheet, no script, which is the least
+// any page of this window can be. Both are served, uncompressed as a plain
+// static server sends them, by one server on 127.0.0.1, and audited in
+// turn in one session: the performance score, the largest contentful paint
+// and the total blocking time as medians, and the other categories' scores,
+// for the mobile and the desktop preset. Given the site folder of another
+// build of the page (an earlier version, say), it audits that one as well,
+// in the same turns.
+//   node bench/lighthouse/lighthouse.mjs SITE [runs] [BASELINE_SITE]     (runs: default 5)
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
@@ -15,9 +21,9 @@ import * as chromeLauncher from "chrome-launcher";
 import { chromiumFlags, chromiumPath } from "../../tests/web/chromium.mjs";
 import { serve } from "../../tests/web/static_host.mjs";
 
-const [site, floor, runsArgument] = process.argv.slice(2);
+const [site, runsArgument, baseline] = process.argv.slice(2);
 const runs = Number(runsArgument ?? 5);
-const page = JSON.parse(await readFile(join(site, "../form.json"), "utf8")).page;
+const form = JSON.parse(await readFile(join(site, "../form.json"), "utf8"));
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -25,8 +31,30 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const hosts = { page: await serve(site), floor: await serve(floor) };
-const address = (host) => `${host.url}/${page}`;
+// The bare floor, written from the window's description the build wrote.
+const bare = (diagram) => `<!DOCTYPE html>
+<html lang="de">
+<head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${form.caption}</title><meta name="description" content="${form.caption}"></head>
+<body>
+<img src="diagram.svg" alt="" width="${diagram.width}" height="${diagram.height}">
+${form.fields.map((f) => `<label>${f.name} <input id="${f.id}" value="${f.text}"></label>`).join("\n")}
+${Object.values(form.results).map((r) => `<p>${r.caption} <output>${r.text}</output></p>`).join("\n")}
+</body>
+</html>
+`;
+
+// One server for all: each page in a folder of its own.
+const root = await mkdtemp(join(tmpdir(), "kestrova-lighthouse-"));
+await cp(site, join(root, "page"), { recursive: true });
+if (baseline) await cp(baseline, join(root, "baseline"), { recursive: true });
+await mkdir(join(root, "floor"));
+await cp(join(site, "diagram.svg"), join(root, "floor", "diagram.svg"));
+const svg = await readFile(join(site, "diagram.svg"), "utf8");
+const [, width, height] = svg.match(/width="(\d+)" height="(\d+)"/);
+await writeFile(join(root, "floor", form.page), bare({ width, height }));
+const host = await serve(root, {}, { compress: false });
+const pages = ["page", "floor", ...(baseline ? ["baseline"] : [])];
 const chrome = await chromeLauncher.launch({ chromePath: chromiumPath, chromeFlags: ["--headless=new", ...chromiumFlags] });
 
 const categories = ["performance", "accessibility", "best-practices", "seo"];
@@ -35,9 +63,9 @@ const results = {};
 try {
   for (const [preset, config] of Object.entries(presets)) {
     for (let run = 0; run < runs; ++run) {
-      for (const [name, host] of Object.entries(hosts)) {
+      for (const name of run % 2 ? [...pages].reverse() : pages) {
         const { lhr } = await lighthouse(
-          address(host),
+          `${host.url}/${name}/${form.page}`,
           { port: chrome.port, output: "json", logLevel: "error", onlyCategories: categories },
           config,
         );
@@ -64,10 +92,11 @@ try {
   }
 } finally {
   await chrome.kill();
-  for (const host of Object.values(hosts)) await host.close();
+  await host.close();
+  await rm(root, { recursive: true, force: true });
 }
 
-console.log(`Lighthouse ${runs} runs each, page and floor alternating; medians`);
+console.log(`Lighthouse, ${runs} runs each, the pages in turn; medians`);
 console.log("| preset | | performance | LCP | TBT | accessibility | best practices | SEO |");
 console.log("|---|---|---|---|---|---|---|---|");
 for (const [preset, byName] of Object.entries(results)) {
@@ -78,10 +107,11 @@ for (const [preset, byName] of Object.entries(results)) {
         `${median(r.tbt).toFixed(0)} ms | ${score("accessibility")} | ${score("best-practices")} | ${score("seo")} |`,
     );
   }
-  const page = byName.page;
-  const floor = byName.floor;
-  console.log(
-    `${preset}: LCP ratio ${(median(page.lcp) / median(floor.lcp)).toFixed(2)} (budget 1.2), ` +
-      `TBT over the floor ${(median(page.tbt) - median(floor.tbt)).toFixed(0)} ms (budget 100)`,
-  );
+  for (const name of pages.filter((name) => name !== "floor")) {
+    const [page, floor] = [byName[name], byName.floor];
+    console.log(
+      `${preset}, ${name}: LCP ${(median(page.lcp) / median(floor.lcp)).toFixed(2)}× the floor's (budget 1.2), ` +
+        `TBT ${(median(page.tbt) - median(floor.tbt)).toFixed(0)} ms over it (budget 100)`,
+    );
+  }
 }

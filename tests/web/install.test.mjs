@@ -215,7 +215,7 @@ describe("updating", () => {
         return requests.map((request) => new URL(request.url).pathname.slice(1));
       });
       assert.ok(!kept.includes("stray.txt"));
-      for (const file of [form.page, "kestrova.js", "kestrova.css", "diagram.svg", "manifest.webmanifest"]) {
+      for (const file of [form.page, "kestrova.js", "box.css", "stop.svg", "diagram.svg", "manifest.webmanifest"]) {
         assert.ok(kept.includes(file), file);
       }
     } finally {

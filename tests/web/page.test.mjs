@@ -86,7 +86,8 @@ describe("the page from disk", () => {
       assert.equal(await byRole.inputValue(), text);
       assert.equal(await byRole.evaluate((e) => e.ariaDescription ?? document.getElementById(e.getAttribute("aria-describedby")).textContent), unit);
       assert.equal(await byRole.getAttribute("title"), form.fields.find((f) => f.id === id).toolTip);
-      assert.equal(await byRole.getAttribute("inputmode"), "text"); // a keyboard with "."
+      // A full keyboard, with ".", not a decimal keypad (whose "," ends the number).
+      assert.equal(await byRole.evaluate((e) => e.inputMode), "");
     }
     // The captions name their fields: a click on one enters its field.
     await page.getByText("Speed [m/s] :").click();
@@ -310,6 +311,16 @@ describe("the page from a web host", () => {
   });
   after(async () => {
     await host.close();
+  });
+
+  test("its first answer fits in a new connection's first round trip", async () => {
+    // Ten segments of 1,460 bytes go before the first acknowledgement: a
+    // page that needs more waits a whole round trip longer for its drawing
+    // on a slow line. Only the drawing follows in that trip's time.
+    const answer = await fetch(`${host.url}/${form.page}`);
+    const headers = [...answer.headers].reduce((bytes, [name, value]) => bytes + name.length + value.length + 4, 17);
+    const body = (await answer.arrayBuffer()).byteLength;
+    assert.ok(headers + body <= 10 * 1460, `${headers} bytes of headers and ${body} of markup`);
   });
 
   test("installs as an app", async () => {

@@ -5,6 +5,9 @@
 // typed before its core is there.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { cp, mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { setTimeout as delay } from "node:timers/promises";
 import {
   answerBox,
@@ -17,6 +20,7 @@ import {
   pageUrl,
   resultsOf,
   serve,
+  site,
   storedResults,
   typeOver,
   watchRuns,
@@ -179,4 +183,62 @@ describe("before the core is there", () => {
     assert.deepEqual(await resultsOf(page), typed.results);
     assert.deepEqual(page.problems, []);
   });
+});
+
+describe("when the core does not come", () => {
+  // Each of the core's files in turn missing from the host, or changed on
+  // the way, served or opened from disk.
+  const gone = (route) => route.fulfill({ status: 404 });
+  const garbled = (route) => route.fulfill({ status: 200, contentType: "application/wasm", body: "<html>" });
+  const ways = [
+    ["its script missing from the host", "kestrova-core.js", gone],
+    ["its WebAssembly missing from the host", "kestrova-core.wasm", gone],
+    ["its WebAssembly changed on the way", "kestrova-core.wasm", garbled],
+    ["its script missing from the folder", "kestrova-core.js"],
+    ["its WebAssembly's script missing from the folder", "kestrova-core-from-disk.js"],
+  ];
+  let host;
+  before(async () => {
+    host = await serve();
+  });
+  after(async () => {
+    await host.close();
+  });
+
+  for (const [what, file, answer] of ways) {
+    test(`with ${what}, the page says so, shows no results and keeps what is typed`, async () => {
+      // Without the service worker, which would keep a changed file for the
+      // reload: this is the page's own answer.
+      await freshContext({ serviceWorkers: "block" });
+      let url = `${host.url}/${form.page}`;
+      let folder = null;
+      if (answer) {
+        await context.route(`**/${file}`, answer);
+      } else {
+        folder = await mkdtemp(join(tmpdir(), "kestrova-site-"));
+        await cp(site, folder, { recursive: true });
+        await rm(join(folder, file));
+        url = `file://${folder}/${form.page}`;
+      }
+      try {
+        const page = await openPage(context, url, { early: true });
+        await typeOver(page, "TTK", "85");
+        await page.getByText(form.coreFailed, { exact: true }).waitFor({ state: "visible" });
+        for (const id of ["Lab_MR", "Lab_SR"]) assert.equal(await page.locator(`#${id}`).isVisible(), false, id);
+        await typeOver(page, "TBK", "500");
+        await page.waitForFunction(() => new URLSearchParams(location.search).get("TBK") === "500");
+        const address = page.url();
+        assert.equal(new URL(address).searchParams.get("TTK"), "85");
+
+        // Once the file is there again, a reload of the address keeps what was typed.
+        if (answer) await context.unroute(`**/${file}`);
+        else await cp(join(site, file), join(folder, file));
+        const reloaded = await openPage(context, address);
+        assert.deepEqual(await texts(reloaded), { ...kStoredTexts, TTK: "85", TBK: "500" });
+        assert.deepEqual(await resultsOf(reloaded), [" 48.6 Ncm", " 22.8 Ncm"]);
+      } finally {
+        if (folder) await rm(folder, { recursive: true });
+      }
+    });
+  }
 });

@@ -21,8 +21,10 @@ const types = {
 };
 
 // headers: what the host adds to every answer, as a host that lets browsers
-// keep files for a day would ({ "cache-control": "max-age=86400", ... }).
-export async function serve(root, headers = {}) {
+// keep files for a day would ({ "cache-control": "max-age=86400", ... });
+// compress: whether texts go compressed, as common hosts send them, or as
+// they are, as a plain static server sends them.
+export async function serve(root, headers = {}, { compress = true } = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
@@ -35,7 +37,8 @@ export async function serve(root, headers = {}) {
       const type = types[extname(file)] ?? "application/octet-stream";
       // Texts compressed, as every common host sends them to a browser that
       // takes them so.
-      const compressed = /text|javascript|svg|json/.test(type) && /\bgzip\b/.test(request.headers["accept-encoding"]);
+      const compressed =
+        compress && /text|javascript|svg|json/.test(type) && /\bgzip\b/.test(request.headers["accept-encoding"]);
       if (compressed) body = gzipSync(body);
       response.writeHead(200, {
         "content-type": type,
