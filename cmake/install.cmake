@@ -13,6 +13,12 @@ if(WIN32)
   return()
 endif()
 
+# The page: its folder as it is put on a web host (written by web/).
+if(EMSCRIPTEN)
+  install(DIRECTORY ${KESTROVA_SITE}/ DESTINATION .)
+  return()
+endif()
+
 # Linux: the program, and what a desktop and a Debian system need to know of
 # it (written by data/): the launcher entry, the icon and the software-centre
 # metadata, all named by the application id; the manual pages; the copyright
