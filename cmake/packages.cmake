@@ -58,6 +58,7 @@ if(WIN32)
   # The installer keeps no file's time (they would differ from build to
   # build); the files it installs are dated by their installation.
   set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+  set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/cmake/makensis.sh)
 endif()
 
 # --- The page: its folder, as it is put on a web host ------------------------
