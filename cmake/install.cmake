@@ -13,10 +13,17 @@ if(WIN32)
   return()
 endif()
 
+# The page: its folder as it is put on a web host (written by web/).
+if(EMSCRIPTEN)
+  install(DIRECTORY ${KESTROVA_SITE}/ DESTINATION .)
+  return()
+endif()
+
 # Linux: the program, and what a desktop and a Debian system need to know of
 # it (written by data/): the launcher entry, the icon and the software-centre
 # metadata, all named by the application id; the manual pages; the copyright
-# and the changelog.
+# and the changelog; and lintian's note on the one check that cannot see the
+# program's hardening.
 include(GNUInstallDirs)
 set(data ${PROJECT_BINARY_DIR}/data)
 
@@ -28,3 +35,5 @@ install(FILES ${data}/man/${KESTROVA_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MAND
 install(FILES ${data}/man/de/${KESTROVA_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 install(FILES ${data}/changelog.gz ${PROJECT_SOURCE_DIR}/data/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${KESTROVA_NAME})
+install(FILES ${PROJECT_SOURCE_DIR}/data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME ${KESTROVA_NAME})

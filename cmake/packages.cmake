@@ -1,11 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Debian package, the source archive and, in the Windows build, the
-# program's archive and its installer, all written by CPack:
+# The Debian package, the source archive, in the Windows build the
+# program's archive and its installer, and in the WebAssembly build the
+# page's archive, all written by CPack:
 #   cpack --preset release        kestrova_<version>_<arch>.deb
 #   cpack --preset source         kestrova-<version>.tar.gz
 #   cpack --preset windows        kestrova-<version>-windows-x86_64.zip and .exe
+#   cpack --preset web            kestrova-<version>-web.zip
+# Every one is the same, byte for byte, from every build of the same source
+# (cmake/packages_pre_build.cmake and cmake/packages_post_build.cmake).
 
 # --- Debian package ----------------------------------------------------------
 set(CPACK_GENERATOR DEB)
@@ -51,8 +55,23 @@ if(WIN32)
   set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
   # A 64-bit installer for a 64-bit program: Wine without its 32-bit half
   # (Debian's wine64 alone) runs it, and so does every Windows it is for.
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  # The installer keeps no file's time (they would differ from build to
+  # build); the files it installs are dated by their installation.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+  set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/cmake/makensis.sh)
 endif()
+
+# --- The page: its folder, as it is put on a web host ------------------------
+if(EMSCRIPTEN)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${KESTROVA_NAME}-${PROJECT_VERSION}-web)
+endif()
+
+# --- The same bytes from every build ------------------------------------------
+set(CPACK_KESTROVA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_KESTROVA_RELEASE_DATE ${KESTROVA_RELEASE_DATE})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/packages_pre_build.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/packages_post_build.cmake)
 
 # --- Source archive ----------------------------------------------------------
 # The sources as in the repository, without build folders, installed npm
@@ -63,7 +82,7 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME ${KESTROVA_NAME}-${PROJECT_VERSION})
 # regex's "\." is written "\\\\." here.
 set(CPACK_SOURCE_IGNORE_FILES
   "^${PROJECT_SOURCE_DIR}/build"
-  "^${PROJECT_SOURCE_DIR}/\\\\.git/"
+  "^${PROJECT_SOURCE_DIR}/\\\\.git(/|$)"  # a folder, or in a worktree a file
   "^${PROJECT_SOURCE_DIR}/\\\\.cache/"
   "/node_modules/"
   "/compile_commands\\\\.json$"

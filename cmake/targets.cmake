@@ -3,7 +3,8 @@
 
 # What every target of ours is built with, each a target of its own that the
 # code links: the warnings, the stricter warnings of the core and of form/,
-# and with KESTROVA_SANITIZE (or KESTROVA_FUZZ) the sanitizers.
+# with KESTROVA_SANITIZE (or KESTROVA_FUZZ) the sanitizers, and with
+# KESTROVA_HARDEN the hardening of the programs users get.
 
 add_library(kestrova_warnings INTERFACE)
 add_library(Kestrova::warnings ALIAS kestrova_warnings)
@@ -31,8 +32,57 @@ if(KESTROVA_FUZZ)
   target_compile_options(kestrova_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# The hardening Debian gives its own packages: dpkg-buildflags' flags for
+# hardening=+all (the stack protector, fortified libc calls, read-only
+# relocations bound at start), without its -g and -O2 (the build type says
+# how to optimise) and without its file-prefix map of the folder it was asked
+# from. Debian 13's dpkg adds stack-clash and control-flow protection to
+# hardening=+all; an older one, like Debian 12's, does not, so they are added
+# here where missing. Without dpkg-buildflags (another distribution), the
+# flags below. On Windows, MinGW's stack protector with GCC's static libssp
+# (the flag pulls it in at the link); DEP and ASLR with high entropy are the
+# linker's defaults there. Not for other targets: their compilers and
+# emulators have flags of their own, and the page has no stack to smash.
+add_library(kestrova_hardening INTERFACE)
+add_library(Kestrova::hardening ALIAS kestrova_hardening)
+if(KESTROVA_HARDEN AND WIN32)
+  target_compile_options(kestrova_hardening INTERFACE -fstack-protector-strong)
+  target_link_options(kestrova_hardening INTERFACE -fstack-protector-strong)
+elseif(KESTROVA_HARDEN AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+  set(compile -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security)
+  set(link -Wl,-z,relro -Wl,-z,now)
+  find_program(KESTROVA_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(KESTROVA_DPKG_BUILDFLAGS)
+    foreach(flags CPPFLAGS CXXFLAGS LDFLAGS)
+      execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
+                "DEB_${flags}_MAINT_STRIP=-g -O2" ${KESTROVA_DPKG_BUILDFLAGS} --get ${flags}
+        OUTPUT_VARIABLE ${flags} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+      separate_arguments(${flags} UNIX_COMMAND "${${flags}}")
+    endforeach()
+    set(compile ${CPPFLAGS} ${CXXFLAGS})
+    set(link ${LDFLAGS})
+  endif()
+  list(APPEND compile -fstack-clash-protection)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+    list(APPEND compile -fcf-protection)
+  endif()
+  list(REMOVE_DUPLICATES compile)
+  target_compile_options(kestrova_hardening INTERFACE ${compile})
+  target_link_options(kestrova_hardening INTERFACE ${link})
+endif()
+
+# A program that gives the same bytes from every build of the same source:
+# a Windows program carries no time stamp of its link.
+add_library(kestrova_reproducible INTERFACE)
+add_library(Kestrova::reproducible ALIAS kestrova_reproducible)
+if(WIN32)
+  target_link_options(kestrova_reproducible INTERFACE -Wl,--no-insert-timestamp)
+endif()
+
 # A target of ours: C++20 without compiler extensions, our warnings (STRICT:
-# the stricter set) and the sanitizers where they are on.
+# the stricter set), the sanitizers where they are on, the hardening where it
+# is on, and reproducible output.
 function(kestrova_target target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STRICT" "" "")
   get_target_property(type ${target} TYPE)
@@ -43,10 +93,11 @@ function(kestrova_target target)
   endif()
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
   if(arg_STRICT)
-    target_link_libraries(${target} PRIVATE Kestrova::strict_warnings Kestrova::sanitizers)
+    target_link_libraries(${target} PRIVATE Kestrova::strict_warnings)
   else()
-    target_link_libraries(${target} PRIVATE Kestrova::warnings Kestrova::sanitizers)
+    target_link_libraries(${target} PRIVATE Kestrova::warnings)
   endif()
+  target_link_libraries(${target} PRIVATE Kestrova::sanitizers Kestrova::hardening Kestrova::reproducible)
 endfunction()
 
 # Makes a library's own folder, and nothing beside it, includable as

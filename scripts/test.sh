@@ -6,8 +6,9 @@
 # the window, memcheck); every test again built by Clang at -O0 with the
 # address and undefined-behaviour sanitizers; the core's tests on aarch64,
 # Windows and WebAssembly, the page in headless Chromium, and one corpus of
-# runs compared across all of them; each fuzzer for a minute; and the Debian
-# package and the source archive of the release build.
+# runs compared across all of them; each fuzzer for a minute; the Debian
+# package and the source archive of the release build; and every download
+# with its bill of materials, built twice and compared byte for byte.
 # It leaves the machine as it found it but for the build folders and the
 # packages deps.sh installs, and shows that the home folder and /tmp gained
 # nothing; on CI (CI set) it also makes the German locale the locale test
@@ -88,3 +89,4 @@ done
 ctest --preset parity || { echo "test command: the parity test failed"; exit 1; }
 workflow fuzz
 workflow release
+workflow dist

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build, checks it with lintian (any error or
-# warning fails), unpacks it into a folder of its own, checks that every
+# warning, or any note on hardening, fails), unpacks it into a folder of its own, checks that every
 # file is where Debian looks for it and that man shows the manual pages
 # without a warning, and starts the program from there on the offscreen
 # platform, asks it to close and checks that it ended with exit code 0.
@@ -64,7 +64,8 @@ status=0
 findings=$(lintian --fail-on error,warning --info "$deb" 2>&1) || status=$?
 grep -v 'root privileges is not recommended' <<<"$findings" || true
 ((status == 0)) || { echo "deb_test: lintian found errors or warnings"; exit 1; }
-echo "deb_test: lintian finds no error and no warning"
+! grep -q 'hardening-' <<<"$findings" || { echo "deb_test: lintian finds the program not hardened"; exit 1; }
+echo "deb_test: lintian finds no error, no warning and nothing unhardened"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

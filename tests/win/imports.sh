@@ -6,7 +6,8 @@
 #   imports.sh OBJDUMP PROGRAM
 set -euo pipefail
 objdump=$1 program=$2
-system="KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll msvcrt.dll"
+# ADVAPI32 for the stack protector's random canary (libssp).
+system="KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll msvcrt.dll ADVAPI32.dll"
 imports=$("$objdump" -p "$program" | awk '/DLL Name:/ {print $3}')
 echo "$program imports:" $imports
 [[ -n $imports ]] || { echo "no imports read" >&2; exit 1; }

@@ -1,0 +1,75 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds every download of SOURCE and gathers it in DIST, with its SPDX
+# document (scripts/sbom.py) and SHA256SUMS; the packages are written to
+# WORK first. Each is built by its preset, in the preset's folder; with
+# LEAN, without tests or benchmarks (the reproducibility test builds a
+# second copy so). Every download is dated by SOURCE_DATE_EPOCH
+# (cmake/source_date_epoch.cmake).
+#   cmake -DSOURCE=... -DDIST=... -DWORK=... [-DLEAN=ON] -DVERSION=... -DRELEASE_DATE=...
+#         -DPYTHON=... -DREUSE=... -P cmake/dist_build.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${SOURCE}/cmake/source_date_epoch.cmake)
+kestrova_source_date_epoch(epoch ${SOURCE} ${RELEASE_DATE})
+set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+
+function(run)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+file(REMOVE_RECURSE ${DIST} ${WORK})
+file(MAKE_DIRECTORY ${DIST} ${WORK})
+# Each download as: the preset that builds it; the package preset that
+# writes it, or "-" where the one before also wrote this one; the kind of
+# download for its SPDX document (scripts/sbom.py); its file name.
+set(downloads
+  release release deb "*.deb"
+  release source source "*.tar.gz"
+  windows windows windows "*.zip"
+  windows - installer "*.exe"
+  web web web "*.zip")
+# Kestrova's own files with their licences, read before any build folder
+# is there: "reuse spdx" lists every file of a source without history.
+execute_process(COMMAND ${REUSE} --root ${SOURCE} spdx OUTPUT_FILE ${WORK}/reuse.spdx COMMAND_ERROR_IS_FATAL ANY)
+set(lean "")
+if(LEAN)
+  set(lean -DKESTROVA_BUILD_TESTS=OFF -DKESTROVA_BUILD_BENCH=OFF -DKESTROVA_PACKAGE_TESTS=OFF)
+endif()
+set(built "")
+while(downloads)
+  list(POP_FRONT downloads preset config kind pattern)
+  if(NOT preset IN_LIST built)
+    list(APPEND built ${preset})
+    run(${CMAKE_COMMAND} --preset ${preset} ${lean})
+    run(${CMAKE_COMMAND} --build --preset ${preset})
+  endif()
+  if(NOT config STREQUAL "-")
+    set(out ${WORK}/${kind})
+    run(${CMAKE_CPACK_COMMAND} --preset ${config} -B ${out})
+  endif()
+  file(GLOB artifact ${out}/${pattern})
+  list(LENGTH artifact count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${preset}: not one ${pattern} in ${out} but '${artifact}'")
+  endif()
+  file(COPY ${artifact} DESTINATION ${DIST})
+  get_filename_component(name ${artifact} NAME)
+  list(APPEND kinds ${kind} ${name})
+endwhile()
+
+# The SPDX document of each download, and SHA256SUMS over every file.
+while(kinds)
+  list(POP_FRONT kinds kind name)
+  run(${PYTHON} ${SOURCE}/scripts/sbom.py document ${SOURCE}/data/third_party.toml ${SOURCE} ${WORK}/reuse.spdx
+      ${kind} ${DIST}/${name} ${VERSION} ${epoch} ${DIST}/${name}.spdx.json)
+endwhile()
+file(GLOB files RELATIVE ${DIST} ${DIST}/*)
+list(SORT files)
+set(sums "")
+foreach(file ${files})
+  file(SHA256 ${DIST}/${file} sum)
+  string(APPEND sums "${sum}  ${file}\n")
+endforeach()
+file(WRITE ${DIST}/SHA256SUMS "${sums}")
+message(STATUS "Every download, its SPDX document and SHA256SUMS: ${DIST}")

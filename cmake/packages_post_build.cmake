@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Run by CPack once it has written its packages (CPACK_POST_BUILD_SCRIPTS):
+# what CPack cannot make the same in every build is made so here.
+# - A zip stores its files' times in the local time zone: Debian's
+#   strip-nondeterminism sets them to SOURCE_DATE_EPOCH (which
+#   packages_pre_build.cmake sets), fixes the permissions and sorts the files.
+# - A tar holds its files in the order their folder lists them, which differs
+#   from one file system to another: GNU tar writes it again, sorted by name,
+#   from the files CPack laid out.
+# - A .deb's Installed-Size, as CPack counts it, adds up the sizes the file
+#   system gives its folders (4 KiB each on ext4, less on tmpfs), and its ar
+#   members carry the permissions of the umask: dpkg-deb builds it again
+#   from its own contents, with Installed-Size counted as dpkg-gencontrol
+#   counts it (each file in KiB, rounded up, and one KiB for each folder).
+find_program(KESTROVA_STRIP_NONDETERMINISM strip-nondeterminism)
+foreach(package ${CPACK_PACKAGE_FILES})
+  if(package MATCHES "\\.tar\\.gz$")
+    get_filename_component(parent ${CPACK_TEMPORARY_DIRECTORY} DIRECTORY)
+    get_filename_component(top ${CPACK_TEMPORARY_DIRECTORY} NAME)
+    execute_process(
+      COMMAND tar --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mtime=@$ENV{SOURCE_DATE_EPOCH}
+              -C ${parent} -cf - ${top}
+      COMMAND gzip -9n
+      OUTPUT_FILE ${package} COMMAND_ERROR_IS_FATAL ANY)
+  elseif(package MATCHES "\\.deb$")
+    set(tree ${package}.tree)
+    file(REMOVE_RECURSE ${tree})
+    execute_process(COMMAND dpkg-deb -R ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+    set(size 0)
+    foreach(entry ${entries})
+      if(entry MATCHES "^DEBIAN(/|$)")
+        continue()
+      elseif(IS_DIRECTORY ${tree}/${entry})
+        math(EXPR size "${size} + 1")
+      else()
+        file(SIZE ${tree}/${entry} bytes)
+        math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+      endif()
+    endforeach()
+    file(READ ${tree}/DEBIAN/control control)
+    string(REGEX REPLACE "Installed-Size: [0-9]+" "Installed-Size: ${size}" control "${control}")
+    file(WRITE ${tree}/DEBIAN/control "${control}")
+    execute_process(COMMAND chmod -R u=rwX,go=rX ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND find ${tree} -exec touch -h -d @$ENV{SOURCE_DATE_EPOCH} {} + COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip -b ${tree} ${package} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE ${tree})
+  elseif(package MATCHES "\\.zip$")
+    if(NOT KESTROVA_STRIP_NONDETERMINISM)
+      message(STATUS "strip-nondeterminism is missing: ${package} is not the same in every build")
+      continue()
+    endif()
+    execute_process(COMMAND ${KESTROVA_STRIP_NONDETERMINISM} -t zip -T $ENV{SOURCE_DATE_EPOCH} ${package}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()

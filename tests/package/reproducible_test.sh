@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrova developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every download is the same, byte for byte, from a second build of the same
+# source: built from the source archive in DIST, unpacked elsewhere (other
+# folders for the sources and the builds, on tmpfs where it has room, whose
+# folders list their files in another order than ext4's), with another
+# umask, time zone and locale, minutes after the first, and compared file by
+# file with DIST, SPDX documents and SHA256SUMS included. Where two differ, diffoscope says
+# how, or without it cmp gives the first bytes that differ.
+#   reproducible_test.sh SOURCE DIST VERSION RELEASE_DATE PYTHON REUSE     (ctest runs it as dist.reproducible)
+set -euo pipefail
+source=$1 dist=$2 version=$3 release_date=$4 python=$5 reuse=$6
+if [[ -w /dev/shm ]] && (($(df --output=avail -k /dev/shm | tail -n 1) > 2 * 1024 * 1024)); then
+  work=$(mktemp -d -p /dev/shm)
+else
+  work=$(mktemp -d)
+fi
+trap 'rm -rf "$work"' EXIT
+
+# The same commit, so the same time as the first build's.
+SOURCE_DATE_EPOCH=$(cmake -DSOURCE="$source" -DRELEASE_DATE="$release_date" -P "$source/cmake/source_date_epoch.cmake")
+export SOURCE_DATE_EPOCH
+umask 077
+export TZ=XST-13:45 LC_ALL=C
+tar -xzf "$dist/kestrova-$version.tar.gz" --no-same-permissions -C "$work"
+again=$work/kestrova-$version
+echo "building again in $work ($(df --output=fstype "$work" | tail -n 1), umask 077, TZ=$TZ, LC_ALL=$LC_ALL)"
+cmake -DSOURCE="$again" -DDIST="$work/dist" -DWORK="$work/packages" -DLEAN=ON -DVERSION="$version" \
+  -DRELEASE_DATE="$release_date" -DPYTHON="$python" -DREUSE="$reuse" -P "$again/cmake/dist_build.cmake" \
+  >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; exit 1; }
+
+first=$(cd "$dist" && ls) second=$(cd "$work/dist" && ls)
+[[ $first == "$second" ]] || { diff <(echo "$first") <(echo "$second"); echo "the two builds hold other files"; exit 1; }
+differ=0
+for file in $first; do
+  if cmp -s "$dist/$file" "$work/dist/$file"; then
+    continue
+  fi
+  differ=1
+  echo "== $file differs"
+  if command -v diffoscope >/dev/null; then
+    diffoscope --text - --max-text-report-size 20000 "$dist/$file" "$work/dist/$file" || true
+  else
+    cmp "$dist/$file" "$work/dist/$file" || true
+    cmp -l "$dist/$file" "$work/dist/$file" | head -n 16 | awk '{printf "byte %d: %s != %s (octal)\n", $1, $2, $3}'
+  fi
+done
+echo "SHA-256 of the first and the second build:"
+paste <(cd "$dist" && sha256sum -- $first) <(cd "$work/dist" && sha256sum -- $first | cut -d' ' -f1)
+((differ == 0)) || { echo "reproducible_test: the second build differs"; exit 1; }
+echo "reproducible_test: every download the same, byte for byte"
