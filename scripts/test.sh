@@ -28,19 +28,26 @@ home_and_tmp() {
   find /tmp -mindepth 1 -maxdepth 1 ! -path /tmp/.X11-unix 2>/dev/null || true
   find /tmp/.X11-unix -mindepth 1 -maxdepth 1 2>/dev/null || true
 }
-before=$(home_and_tmp | sort)
+before=$(home_and_tmp | sort -T "$repo")
 
 checks=()  # the steps outside ctest: NAME=passed, failed or skipped
 builds=()  # the build folders whose tests ran
 finish() {
   local status=$?
   trap - EXIT
-  # New paths, and files of the home folder changed since the start.
+  # New paths, and files of the home folder changed since the start; seen
+  # twice, a moment apart, so that a file a program is just removing (or
+  # this check's own sorting) does not count.
   local left
-  left=$({
-    comm -13 <(echo "$before") <(home_and_tmp | sort)
-    find "$HOME" -xdev -path "$repo" -prune -o ! -type d -newermt "@$start" -print 2>/dev/null || true
-  } | sort -u)
+  changed() {
+    {
+      comm -13 <(echo "$before") <(home_and_tmp | sort -T "$repo")
+      find "$HOME" -xdev -path "$repo" -prune -o ! -type d -newermt "@$start" -print 2>/dev/null || true
+    } | sort -u -T "$repo"
+  }
+  left=$(changed)
+  sleep 2
+  left=$(comm -12 <(echo "$left") <(changed))
   if [[ -z $left ]]; then
     echo "The home folder and /tmp gained nothing."
     checks+=("home folder and /tmp unchanged=passed")

@@ -61,7 +61,8 @@ fi
 dpkg-deb -f "$deb" Depends
 # lintian notes that it runs as root (as CI does); that is no finding.
 status=0
-findings=$(lintian --fail-on error,warning --info "$deb" 2>&1) || status=$?
+# Its temporary files go with this test's folder: lintian leaves some behind.
+findings=$(TMPDIR=$work lintian --fail-on error,warning --info "$deb" 2>&1) || status=$?
 grep -v 'root privileges is not recommended' <<<"$findings" || true
 ((status == 0)) || { echo "deb_test: lintian found errors or warnings"; exit 1; }
 ! grep -q 'hardening-' <<<"$findings" || { echo "deb_test: lintian finds the program not hardened"; exit 1; }
