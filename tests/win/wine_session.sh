@@ -45,6 +45,11 @@ END
     # shellcheck source=/dev/null
     source "$state"
     "$wine" wineboot --init </dev/null >/dev/null 2>&1
+    # Wine's own fonts (Debian's fonts-wine), which this Wine does not find
+    # where Debian puts them: among them Marlett, whose symbols are the
+    # caption's buttons and the box's close button, and MS Sans Serif, the
+    # window's design font.
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     # With no window manager to manage them, Wine's windows are its own to
     # place and activate; a managed one would wait two seconds at every
     # close for a window manager's answer.
