@@ -60,13 +60,27 @@
   if (document.activeElement == start) start.select();
   else start.addEventListener("focus", () => start.select(), { once: true });
 
+  let loading = false;
   const load = () => {
+    if (loading) return;
+    loading = true;
     const script = document.createElement("script");
-    Object.assign(script.dataset, me.dataset);
     script.src = me.dataset.script;
     script.onerror = boot.fail;
     document.head.append(script);
   };
-  if (location.protocol == "file:") load();
-  else addEventListener("load", () => requestAnimationFrame(() => setTimeout(load)), { once: true });
+  // The first look is on screen when the browser reports the drawing as the
+  // page's largest paint. Where it reports none (another browser, a page
+  // not on screen, a drawing not shown as the largest), half a second after
+  // the page has loaded will do.
+  const drawing = document.querySelector(".drawing img");
+  if (location.protocol == "file:" || !PerformanceObserver.supportedEntryTypes?.includes("largest-contentful-paint")) {
+    load();
+  } else {
+    new PerformanceObserver((list) => list.getEntries().some((e) => e.element == drawing) && load()).observe({
+      type: "largest-contentful-paint",
+      buffered: true,
+    });
+    addEventListener("load", () => setTimeout(load, 500));
+  }
 })();

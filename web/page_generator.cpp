@@ -108,7 +108,7 @@ std::string Classes(const ControlRow& row) {
 std::string Picture(const ControlRow& row) {
   // The diagram explains the fields, which name themselves: no text of its own.
   return "<img id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
-         "\" src=\"diagram.svg\" fetchpriority=\"high\" alt=\"\" width=\"" + Number(row.geometry.width) +
+         "\" src=\"diagram.svg\" alt=\"\" width=\"" + Number(row.geometry.width) +
          "\" height=\"" + Number(row.geometry.height) + "\">";
 }
 
@@ -176,15 +176,21 @@ std::string Policy(std::string_view boot, std::string_view style) {
 
 // A script as the page carries it inline: without its lines of comment and
 // the indentation of the others, whose bytes the first look would wait for.
-// Its lines stay lines.
+// A line that cannot end a statement (it ends in an opening bracket, a
+// comma, an arrow or an operator) runs on into the next; every other line
+// stays a line.
 std::string CompactScript(std::string_view script) {
   std::string out;
   for (std::size_t at = 0; at < script.size();) {
     const std::size_t end = std::min(script.find('\n', at), script.size());
     std::string_view line = script.substr(at, end - at);
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    if (!line.empty() && !line.starts_with("//")) (out += line) += '\n';
     at = end + 1;
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    if (line.empty() || line.starts_with("//")) continue;
+    out += line;
+    const bool runsOn = line.ends_with('(') || line.ends_with('{') || line.ends_with('[') || line.ends_with(',') ||
+                        line.ends_with("=>") || line.ends_with("&&") || line.ends_with("||");
+    if (!runsOn) out += '\n';
   }
   return out;
 }
@@ -540,14 +546,13 @@ int main(int argc, char** argv) {
   // file.
   Replace(page, "@STYLE@", "<style>" + style + "</style>");
   // The page's first script, at the end of its markup: it loads the page's
-  // script (and that one its core, whose files it names) once the first
-  // look is there, and keeps what is typed meanwhile.
+  // script (and that one its core) once the first look is there, and keeps
+  // what is typed meanwhile.
   Replace(page, "@SCRIPTS@",
           floor
               ? "<script>performance.mark(\"kestrova-ready\");</script>"
-              : "<script data-script=\"kestrova.js\" data-core=\"@CORE@\" data-core-module=\"@CORE_MODULE@\" "
-                "data-core-from-disk=\"@CORE_FROM_DISK@\" data-field-length=\"" +
-                    Number(kFieldMaxLength) + "\">" + boot + "</script>");
+              : "<script data-script=\"kestrova.js\" data-field-length=\"" + Number(kFieldMaxLength) + "\">" +
+                    boot + "</script>");
   for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   if (const std::string key = UnfilledKey(page); !key.empty()) {
     std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";
