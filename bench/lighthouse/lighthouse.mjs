@@ -6,9 +6,9 @@
 // results as plain outputs, no style sheet, no script, which is the least
 // any page of this window can be. Both are served, uncompressed as a plain
 // static server sends them, by one server on 127.0.0.1, and audited in
-// turn in one session: the performance score, the largest contentful paint
-// and the total blocking time as medians, and the other categories' scores,
-// for the mobile and the desktop preset. Given the site folder of another
+// turn, each audit a first visit: the performance score, the largest
+// contentful paint and the total blocking time as medians, and the other
+// categories' scores, for the mobile and the desktop preset. Given the site folder of another
 // build of the page (an earlier version, say), it audits that one as well,
 // in the same turns.
 //   node bench/lighthouse/lighthouse.mjs SITE [runs] [BASELINE_SITE]     (runs: default 5)
@@ -55,7 +55,19 @@ const [, width, height] = svg.match(/width="(\d+)" height="(\d+)"/);
 await writeFile(join(root, "floor", form.page), bare({ width, height }));
 const host = await serve(root, {}, { compress: false });
 const pages = ["page", "floor", ...(baseline ? ["baseline"] : [])];
-const chrome = await chromeLauncher.launch({ chromePath: chromiumPath, chromeFlags: ["--headless=new", ...chromiumFlags] });
+// Every audit is a first visit, in a browser of its own with a new profile.
+// One browser for all would remember from the first audit that the floor
+// has no tab icon and not ask for one again, while a visitor's browser asks
+// for it, or for the icon a page names, as the page has loaded, which is
+// when the drawing is about to be painted.
+const audit = async (url, config) => {
+  const chrome = await chromeLauncher.launch({ chromePath: chromiumPath, chromeFlags: ["--headless=new", ...chromiumFlags] });
+  try {
+    return await lighthouse(url, { port: chrome.port, output: "json", logLevel: "error", onlyCategories: categories }, config);
+  } finally {
+    await chrome.kill();
+  }
+};
 
 const categories = ["performance", "accessibility", "best-practices", "seo"];
 const presets = { mobile: undefined, desktop: desktopConfig };
@@ -64,11 +76,7 @@ try {
   for (const [preset, config] of Object.entries(presets)) {
     for (let run = 0; run < runs; ++run) {
       for (const name of run % 2 ? [...pages].reverse() : pages) {
-        const { lhr } = await lighthouse(
-          `${host.url}/${name}/${form.page}`,
-          { port: chrome.port, output: "json", logLevel: "error", onlyCategories: categories },
-          config,
-        );
+        const { lhr } = await audit(`${host.url}/${name}/${form.page}`, config);
         const into = ((results[preset] ??= {})[name] ??= { performance: [], lcp: [], tbt: [], scores: {} });
         into.performance.push(lhr.categories.performance.score * 100);
         into.lcp.push(lhr.audits["largest-contentful-paint"].numericValue);
@@ -91,7 +99,6 @@ try {
     }
   }
 } finally {
-  await chrome.kill();
   await host.close();
   await rm(root, { recursive: true, force: true });
 }
@@ -107,6 +114,8 @@ for (const [preset, byName] of Object.entries(results)) {
         `${median(r.tbt).toFixed(0)} ms | ${score("accessibility")} | ${score("best-practices")} | ${score("seo")} |`,
     );
   }
+  // Every run's largest paint, to show how far apart the runs lie.
+  for (const [name, r] of Object.entries(byName)) console.log(`${preset}, ${name}: LCP runs ${r.lcp.map(Math.round).join(" ")} ms`);
   for (const name of pages.filter((name) => name !== "floor")) {
     const [page, floor] = [byName[name], byName.floor];
     console.log(

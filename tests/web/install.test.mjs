@@ -78,6 +78,10 @@ describe("installing", () => {
         }, src);
         assert.equal(measured, sizes, src);
       }
+      // The tab's icon.
+      const tabIcon = await page.locator('link[rel="icon"]').getAttribute("href");
+      const icon = await page.evaluate(async (address) => (await fetch(address)).headers.get("content-type"), tabIcon);
+      assert.match(icon, /^image\/svg\+xml/);
       assert.deepEqual(page.problems, []);
     } finally {
       await installer.close();
