@@ -108,8 +108,8 @@ std::string Classes(const ControlRow& row) {
 std::string Picture(const ControlRow& row) {
   // The diagram explains the fields, which name themselves: no text of its own.
   return "<img id=\"" + std::string(row.name) + "\" class=\"" + Classes(row) +
-         "\" src=\"diagram.svg\" alt=\"\" width=\"" + Number(row.geometry.width) +
-         "\" height=\"" + Number(row.geometry.height) + "\">";
+         "\" src=\"diagram.svg\" alt=\"\" width=\"" + Number(row.geometry.width) + "\" height=\"" +
+         Number(row.geometry.height) + "\">";
 }
 
 // The name by which the page's script finds a result label.
@@ -188,8 +188,9 @@ std::string CompactScript(std::string_view script) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
     if (line.empty() || line.starts_with("//")) continue;
     out += line;
-    const bool runsOn = line.ends_with('(') || line.ends_with('{') || line.ends_with('[') || line.ends_with(',') ||
-                        line.ends_with("=>") || line.ends_with("&&") || line.ends_with("||");
+    const bool runsOn = line.ends_with('(') || line.ends_with('{') || line.ends_with('[') ||
+                        line.ends_with(',') || line.ends_with("=>") || line.ends_with("&&") ||
+                        line.ends_with("||");
     if (!runsOn) out += '\n';
   }
   return out;
@@ -549,10 +550,9 @@ int main(int argc, char** argv) {
   // script (and that one its core) once the first look is there, and keeps
   // what is typed meanwhile.
   Replace(page, "@SCRIPTS@",
-          floor
-              ? "<script>performance.mark(\"kestrova-ready\");</script>"
-              : "<script data-script=\"kestrova.js\" data-field-length=\"" + Number(kFieldMaxLength) + "\">" +
-                    boot + "</script>");
+          floor ? "<script>performance.mark(\"kestrova-ready\");</script>"
+                : "<script data-script=\"kestrova.js\" data-field-length=\"" + Number(kFieldMaxLength) +
+                      "\">" + boot + "</script>");
   for (const auto& [key, value] : keys) Replace(page, key, Escape(value));
   if (const std::string key = UnfilledKey(page); !key.empty()) {
     std::cerr << "page_generator: " << argv[1] << " asks for " << key << ", which is not known\n";

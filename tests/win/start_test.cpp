@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "form/control_table.h"
-#include "form/window_session.h"
 #include "form/version.h"
 #include "form/window.h"
+#include "form/window_session.h"
 #include "kestrova_process.h"
 #include "win/wide_text.h"
 #include "window_steps.h"
