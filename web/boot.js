@@ -20,10 +20,19 @@
   const cut = (text) => [...text].slice(0, 1000).join("");
   const kept = [];
   const boot = (self.kestrovaBoot = { kept, cut, keeping: true });
+  // Without the page's script or its core the fields' texts go on into the
+  // address all the same, so that a reload with it keeps them. A browser
+  // may refuse a page that rewrites its address too often, as a key held
+  // down would (some say so with an error); the address then keeps the last
+  // texts it took.
+  const keepInAddress = () =>
+    history.replaceState(null, "", "?" + new URLSearchParams(fields.map((f) => [f.id, cut(f.value)])));
   boot.fail = () => {
     boot.keeping = false;
     document.getElementById("core-failed").hidden = false;
     document.querySelector(".results").classList.add("without-core");
+    addEventListener("input", keepInAddress);
+    keepInAddress();
   };
   const own = (e) => boot.keeping && fields.includes(e.target);
   addEventListener("input", (e) => own(e) && kept.push(["change", [[e.target, e.target.value]]]), true);

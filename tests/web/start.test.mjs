@@ -186,11 +186,13 @@ describe("before the core is there", () => {
 });
 
 describe("when the core does not come", () => {
-  // Each of the core's files in turn missing from the host, or changed on
-  // the way, served or opened from disk.
+  // Each of the core's files in turn, and the page's script that loads it,
+  // missing from the host, or changed on the way, served or opened from
+  // disk.
   const gone = (route) => route.fulfill({ status: 404 });
   const garbled = (route) => route.fulfill({ status: 200, contentType: "application/wasm", body: "<html>" });
   const ways = [
+    ["the page's own script missing from the host", "kestrova.js", gone],
     ["its script missing from the host", "kestrova-core.js", gone],
     ["its WebAssembly missing from the host", "kestrova-core.wasm", gone],
     ["its WebAssembly changed on the way", "kestrova-core.wasm", garbled],
