@@ -167,11 +167,11 @@ std::string Entry(const ControlRow& row, const FieldRow& field, const std::strin
 // What may run and style the page: its own files, the WebAssembly it
 // compiles, and its one inline script and style sheet, each by its hash; no
 // plug-ins, no other base address, no form that sends anything anywhere.
+// Pictures and requests fall back to default-src: the page's own files.
 std::string Policy(std::string_view boot, std::string_view style) {
   const auto hash = [](std::string_view text) { return "'sha256-" + Base64(Sha256(text)) + "'"; };
   return "default-src 'self'; script-src 'self' 'wasm-unsafe-eval' " + hash(boot) + "; style-src 'self' " +
-         hash(style) +
-         "; img-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+         hash(style) + "; object-src 'none'; base-uri 'none'; form-action 'none'";
 }
 
 // A script as the page carries it inline: without its lines of comment and

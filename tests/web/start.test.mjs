@@ -227,6 +227,15 @@ describe("when the core does not come", () => {
         await typeOver(page, "TTK", "85");
         await page.getByText(form.coreFailed, { exact: true }).waitFor({ state: "visible" });
         for (const id of ["Lab_MR", "Lab_SR"]) assert.equal(await page.locator(`#${id}`).isVisible(), false, id);
+        // The line is read whole: no help of the field being typed in over it.
+        const overlaps = await page.evaluate(() => {
+          const line = document.getElementById("core-failed").getBoundingClientRect();
+          return [...document.querySelectorAll(".help")]
+            .map((help) => help.getBoundingClientRect())
+            .filter((r) => r.width && r.left < line.right && line.left < r.right && r.top < line.bottom && line.top < r.bottom)
+            .length;
+        });
+        assert.equal(overlaps, 0);
         await typeOver(page, "TBK", "500");
         await page.waitForFunction(() => new URLSearchParams(location.search).get("TBK") === "500");
         const address = page.url();
