@@ -494,20 +494,19 @@ int main(int argc, char** argv) {
       floor = true;
       continue;
     }
+    // A file the page carries inline, compacted as it carries it.
+    const auto inlineFile = [&](std::string& into, std::string (*compact)(std::string_view),
+                                const char* what) {
+      into = compact(Read(argv[++i]));
+      if (into.empty()) std::cerr << "page_generator: cannot read the " << what << ' ' << argv[i] << '\n';
+      return !into.empty();
+    };
     if (arg == "--boot" && i + 1 < argc) {
-      boot = CompactScript(Read(argv[++i]));
-      if (boot.empty()) {
-        std::cerr << "page_generator: cannot read the script " << argv[i] << '\n';
-        return 1;
-      }
+      if (!inlineFile(boot, CompactScript, "script")) return 1;
       continue;
     }
     if (arg == "--style" && i + 1 < argc) {
-      style = Compact(Read(argv[++i]));
-      if (style.empty()) {
-        std::cerr << "page_generator: cannot read the style sheet " << argv[i] << '\n';
-        return 1;
-      }
+      if (!inlineFile(style, Compact, "style sheet")) return 1;
       continue;
     }
     const std::size_t equals = arg.find('=');
