@@ -50,6 +50,29 @@ CASES = {
         ["skipped in dev: locale: no German locale installed", "1 passed, 0 failed, 2 skipped"],
         0,
     ),
+    "a skip's reason is the last line of its runner's message": (
+        {"dev": {"ctest": suite(case("gtest")),
+                 "gtest": suite(case("locale", '<skipped message="number_text_test.cpp:40&#x0A;no German locale"/>'))}},
+        [],
+        ["skipped in dev: gtest: locale: no German locale", "0 passed, 0 failed, 1 skipped"],
+        0,
+    ),
+    "ctest's own mark of a skip gives the line after GoogleTest's \"Skipped\" as its reason": (
+        {"dev": {"ctest": suite(case("locale", '<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>'
+                                               "<system-out>[ RUN      ] NumberText.Locale\n"
+                                               "number_text_test.cpp:40: Skipped\nno German locale\n"
+                                               "[  SKIPPED ] NumberText.Locale (0 ms)\n</system-out>"))}},
+        [],
+        ["skipped in dev: locale: no German locale", "0 passed, 0 failed, 1 skipped"],
+        0,
+    ),
+    "without GoogleTest's words, the last line the test printed": (
+        {"release": {"ctest": suite(case("apt", '<skipped message="SKIP_RETURN_CODE=77"/>'
+                                            "<system-out>checking apt\nnot on CI: apt left alone\n</system-out>"))}},
+        [],
+        ["skipped in release: apt: not on CI: apt left alone", "0 passed, 0 failed, 1 skipped"],
+        0,
+    ),
     "a failed step": (
         {},
         ["home=failed"],
