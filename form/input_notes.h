@@ -98,6 +98,8 @@ inline constexpr NoteExample kNoteExamples[] = {
      "„Maß 4…“ gelesen als 0", "Servo dreht dafür 26°"},
     {"Teta", "2e", 0, NoteOn::Field, "Ruderausschlag „2e“ gelesen als 2 – Exponent ohne Ziffern",
      "„2e“ gelesen als 2", ""},
+    {"Teta", "2e-", 0, NoteOn::Field, "Ruderausschlag „2e-“ gelesen als 2 – Exponent ohne Ziffern",
+     "„2e-“ gelesen als 2", ""},
     {"Teta", "-3a", 0, NoteOn::Field, "Ruderausschlag „-3a“ gelesen als 3 – Zeichen „a“ gehört nicht zur Zahl",
      "„-3a“ gelesen als 3", ""},
     {"TVm", "-", 0, NoteOn::Field, "Fluggeschwindigkeit „-“ gelesen als 0", "„-“ gelesen als 0",
@@ -112,6 +114,12 @@ inline constexpr NoteExample kNoteExamples[] = {
      "„0,17“ gelesen als 0", ""},
     // The linkage, with the servo arm of 7.5 mm and the horn of 16 mm.
     {"Teta", "12", 0, NoteOn::Nothing, "", "", "Servo dreht dafür 26°"},
+    // Round the usual travel, in the whole degrees the note speaks of: 44°,
+    // 45° (45.1° exactly) and 46°.
+    {"Teta", "19", 0, NoteOn::Nothing, "", "", "Servo dreht dafür 44°"},
+    {"Teta", "19.4", 0, NoteOn::Nothing, "", "", "Servo dreht dafür 45°"},
+    {"Teta", "19.6", 0, NoteOn::Linkage, "Servo muss 46° drehen, mehr als die üblichen ±45°", "Servo 46° > ±45°",
+     "Servo dreht dafür 46°"},
     {"Teta", "25", 0, NoteOn::Linkage, "Servo muss 64° drehen, mehr als die üblichen ±45°", "Servo 64° > ±45°",
      "Servo dreht dafür 64°"},
     {"Teta", "30", 0, NoteOn::Linkage,
