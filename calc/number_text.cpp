@@ -214,4 +214,11 @@ std::string FormatNumber(double value) {
   return PadLeft(FixedForm(negative, magnitude));
 }
 
+std::string NumberInText(double value, Decimal decimal) {
+  std::string text = FormatNumber(value);
+  text.erase(0, text.find_first_not_of(' '));
+  if (decimal == Decimal::AsNeeded && text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
+
 }  // namespace kestrova

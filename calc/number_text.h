@@ -45,6 +45,15 @@ struct ReadResult {
 // four-digit exponent. Never fails. Examples below.
 [[nodiscard]] std::string FormatNumber(double value);
 
+// A number as a sentence writes it: as FormatNumber, without the padding,
+// and with Decimal::AsNeeded without a decimal 0. Every help, note and
+// tooltip writes its numbers so.
+//
+// Examples: 7.5 -> "7.5"; 16 -> "16" (AsNeeded), "16.0" (Always);
+//           -30 -> "-30"; 7.588e37 -> "7.6E+0037".
+enum class Decimal { Always, AsNeeded };
+[[nodiscard]] std::string NumberInText(double value, Decimal decimal);
+
 // Examples, which the tests check.
 
 struct ReadNumberExample {

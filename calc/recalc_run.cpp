@@ -34,27 +34,22 @@ ResultText MomentText(double moment) {
 
 }  // namespace
 
-InputReadings ReadInputs(const InputTexts& texts) {
-  return {Read(texts.TVm),  Read(texts.TTF), Read(texts.TTK), Read(texts.TBK),
-          Read(texts.Teta), Read(texts.TCa), Read(texts.TSH), Read(texts.TRH)};
-}
-
-RecalcResult RecalcRun(HingeModel& model, const InputTexts& texts) {
-  return RecalcRun(model, ReadInputs(texts));
-}
-
-RecalcResult RecalcRun(HingeModel& model, const InputReadings& readings) {
+RecalcResult RecalcRun(HingeModel& model, const InputTexts& texts, InputReadings* readings) {
+  InputReadings read;
+  InputReadings& r = readings != nullptr ? *readings : read;
+  r = {Read(texts.TVm),  Read(texts.TTF), Read(texts.TTK), Read(texts.TBK),
+       Read(texts.Teta), Read(texts.TCa), Read(texts.TSH), Read(texts.TRH)};
   // Designated initializers fix the order to the fields' order: the first
   // value beyond the double range faults, as when the texts are read in turn.
   const HingeInputs inputs{
-      .Vm = Value(readings.TVm),
-      .tF = Value(readings.TTF),
-      .tK = Value(readings.TTK),
-      .bK = Value(readings.TBK),
-      .eta = Value(readings.Teta),
-      .Ca = Value(readings.TCa),
-      .SH = Value(readings.TSH),
-      .RH = Value(readings.TRH),
+      .Vm = Value(r.TVm),
+      .tF = Value(r.TTF),
+      .tK = Value(r.TTK),
+      .bK = Value(r.TBK),
+      .eta = Value(r.Teta),
+      .Ca = Value(r.TCa),
+      .SH = Value(r.TSH),
+      .RH = Value(r.TRH),
   };
   RecalcResult result;
   result.values = model.compute(inputs);

@@ -50,30 +50,24 @@ struct RecalcResult {
   HingeResult values;  // the unrounded working values behind the texts
 };
 
-// Reads each text with ReadNumber (a text that is not a number counts with
-// the value the reader leaves), runs the model, and writes both moments with
-// FormatNumber and " Ncm", each cut after 15 characters; both texts are
+// Reads each text once with ReadNumber (a text that is not a number counts
+// with the value the reader leaves), runs the model, and writes both moments
+// with FormatNumber and " Ncm", each cut after 15 characters; both texts are
 // "Eingabefehler" when the control-surface chord exceeds the total chord.
 // Throws EZeroDivide, EInvalidOp or EOverflow as ReadNumber and
-// HingeModel::compute do; then no text is produced.
+// HingeModel::compute do, the first text beyond the double range in the
+// fields' order overflowing; then no text is produced. Given readings, it
+// fills them with what each text was read as before anything can fault, so
+// that they tell it also of a run that then faults.
 //
 // Examples (the other texts at their defaults):
 //   defaults            -> " 11.5 Ncm", "  5.4 Ncm"
 //   TTK "85"            -> " 43.8 Ncm", " 20.5 Ncm"
 //   TTF "17"            -> "Eingabefehler", "Eingabefehler"
 //   TVm "1000000"       -> "7588327374.3 Nc", "3557028456.7 Nc"
-[[nodiscard]] RecalcResult RecalcRun(HingeModel& model, const InputTexts& texts);
-
-// Each text read with ReadNumber, once, for a run and for whatever else wants
-// to know what a text was read as. Never faults: a value beyond the double
-// range is marked, and faults only when a run uses it.
-//
-// Examples: "7.5 " -> 75, error position 4; "1e400" -> overflow.
-[[nodiscard]] InputReadings ReadInputs(const InputTexts& texts);
-
-// The same run on texts already read: the first reading beyond the double
-// range, in the fields' order, faults with EOverflow, as reading the texts
-// in that order does; then the model runs and both texts are written.
-[[nodiscard]] RecalcResult RecalcRun(HingeModel& model, const InputReadings& readings);
+//   TSH "7.5 "          -> TSH read as 75, error position 4
+//   TVm "1e400"         -> TVm read as beyond the double range: EOverflow
+[[nodiscard]] RecalcResult RecalcRun(HingeModel& model, const InputTexts& texts,
+                                     InputReadings* readings = nullptr);
 
 }  // namespace kestrova

@@ -3,19 +3,19 @@
 
 #pragma once
 
-// The window's controls and fields by the names the design gives them, as
-// the tests name them. The program itself never searches its tables by
-// name: each field knows its control and each control its field.
+// The window's rows and fields by the names the design gives them, as the
+// tests name them. The program itself never searches its table by name:
+// each field knows its row and each row its field.
 
 #include <string_view>
 
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 
 namespace kestrova::test {
 
-// The row of the control with that name, or nullptr.
-inline const ControlRow* FindControl(std::string_view name) {
-  for (const ControlRow& row : ControlTable()) {
+// The row with that name, or nullptr.
+inline const Row* FindRow(std::string_view name) {
+  for (const Row& row : RowTable()) {
     if (name == row.name) return &row;
   }
   return nullptr;
@@ -23,8 +23,8 @@ inline const ControlRow* FindControl(std::string_view name) {
 
 // The field with that name, or nullptr.
 inline const FieldRow* FindField(std::string_view name) {
-  const ControlRow* control = FindControl(name);
-  return control != nullptr ? FieldOf(*control) : nullptr;
+  const Row* row = FindRow(name);
+  return row != nullptr ? FieldOf(*row) : nullptr;
 }
 
 }  // namespace kestrova::test

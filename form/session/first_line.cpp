@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/first_line.h"
+#include "form/session/first_line.h"
 
 namespace kestrova {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/app_title.h"
+#include "form/session/app_title.h"
 
 #include <gtest/gtest.h>
 
-#include "form/error_box.h"
+#include "form/session/error_box.h"
 
 namespace kestrova {
 namespace {

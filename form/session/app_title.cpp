@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/app_title.h"
+#include "form/session/app_title.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 // The main window as a whole: its caption, place, size, colours and font.
-// Its controls are in control_table.h.
+// Its rows are in rows.h.
 
 #include <string>
 

@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/input_notes.h"
+#include "form/wording/notes.h"
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
-#include "calc/exact_decimal.h"
 #include "calc/number_text.h"
 #include "calc/servo_units.h"
 
@@ -19,7 +17,7 @@ namespace {
 constexpr std::size_t kQuoted = 16;
 constexpr std::size_t kQuotedBrief = 5;
 
-// Servos commonly turn their arm this far either way.
+// Servos commonly turn their arm this far either way, in degrees.
 constexpr double kUsualServoTravel = 45;
 
 bool IsNumber(const TextReading& reading) { return !reading.overflow && reading.read.errorPos == 0; }
@@ -49,9 +47,8 @@ std::string_view CharacterAt(std::string_view text, std::size_t at) {
 // character where reading stopped, as one whole number with no sign, digit
 // for digit ("7.5 " -> 75); beyond fifteen digits, which nobody types, in
 // three significant digits (1.23e+24).
-std::string WholeText(double value) {
-  if (value < 1e15) return ExactDecimalOf(value).digits;
-  return FormatTorque(value);
+std::string ReadAs(double value) {
+  return value < 1e15 ? NumberInText(value, Decimal::AsNeeded) : FormatTorque(value);
 }
 
 // Why a text is not a number, and so what to do, from where reading
@@ -75,84 +72,63 @@ std::string Cause(std::string_view text, std::int32_t errorPos) {
   return "Zeichen " + Quoted(CharacterAt(text, at)) + " gehört nicht zur Zahl";
 }
 
-// "Auftriebsbeiwert „0,5“ gelesen als 0 – Dezimaltrennzeichen ist der Punkt",
-// or nothing for a number, an empty text, or a value beyond the double range,
-// whose error box says so.
-Note ReadingNote(const FieldRow& field, std::string_view text, const TextReading& reading) {
-  if (text.empty() || reading.overflow || reading.read.errorPos == 0) return {};
-  const std::string readAs = " gelesen als " + WholeText(reading.read.value);
-  const std::string cause = Cause(text, reading.read.errorPos);
-  return {std::string(field.accessibleName) + " " + Quoted(Cut(text, kQuoted)) + readAs +
-              (cause.empty() ? "" : " – " + cause),
-          Quoted(Cut(text, kQuotedBrief)) + readAs};
-}
-
-// A number as a note writes it: with one decimal, as the results, but
-// without their padding and without a decimal 0: 7.5, 16, -30.
-std::string Short(double value) {
-  std::string text = FormatNumber(value);
-  text.erase(0, text.find_first_not_of(' '));
-  if (text.ends_with(".0")) text.resize(text.size() - 2);
-  return text;
-}
-
 // The rotation as the notes give it, in whole degrees, a half rounded up:
 // what is said about it is said of the degrees shown.
+std::string Degrees(double degrees) { return NumberInText(degrees, Decimal::AsNeeded) + "°"; }
 double WholeDegrees(const ServoTurn& turn) { return std::round(turn.degrees); }
 
-Note LinkageNote(const ServoTurn& turn, const InputReadings& readings) {
-  switch (turn.kind) {
-    case ServoTurn::Kind::None:
-      break;
-    case ServoTurn::Kind::Unreachable: {
-      const std::string eta = Short(readings.Teta.read.value) + "°";
-      return {"Ausschlag " + eta + " mit Servohebel " + Short(readings.TSH.read.value) +
-                  " mm und Ruderhorn " + Short(readings.TRH.read.value) + " mm nicht erreichbar",
-              eta + " unerreichbar"};
-    }
-    case ServoTurn::Kind::Turns: {
-      if (WholeDegrees(turn) <= kUsualServoTravel) break;
-      const std::string phi = Short(WholeDegrees(turn)) + "°";
-      return {"Servo muss " + phi + " drehen, mehr als die üblichen ±45°", "Servo " + phi + " > ±45°"};
-    }
-  }
-  return {};
+}  // namespace
+
+Note ReadingNote(const FieldRow& field, std::string_view text, const TextReading& reading) {
+  // A value beyond the double range gets none: its error box says so.
+  if (text.empty() || reading.overflow || reading.read.errorPos == 0) return {};
+  const std::string readAs = " gelesen als " + ReadAs(reading.read.value);
+  const std::string cause = Cause(text, reading.read.errorPos);
+  return {Quoted(Cut(text, kQuotedBrief)) + readAs, std::string(field.accessibleName) + " " +
+                                                        Quoted(Cut(text, kQuoted)) + readAs +
+                                                        (cause.empty() ? "" : " – " + cause)};
 }
 
-}  // namespace
+Note Gathered(std::span<const Note> notes) {
+  Note gathered;
+  int more = -1;
+  for (const Note& note : notes) {
+    if (note.full.empty()) continue;
+    if (++more == 0) gathered = note;
+    else gathered.full += "\n" + note.full;
+  }
+  if (more > 0) gathered.brief += " (+" + NumberInText(more, Decimal::AsNeeded) + ")";
+  return gathered;
+}
 
 ServoTurn ServoTurnOf(const InputReadings& readings) {
   if (!IsNumber(readings.Teta) || !IsNumber(readings.TSH) || !IsNumber(readings.TRH)) return {};
   return ServoTurnFor(readings.Teta.read.value, readings.TSH.read.value, readings.TRH.read.value);
 }
 
+Note LinkageNote(const ServoTurn& turn, const InputReadings& readings) {
+  const auto mm = [](const TextReading& reading) { return NumberInText(reading.read.value, Decimal::AsNeeded) + " mm"; };
+  switch (turn.kind) {
+    case ServoTurn::Kind::None:
+      break;
+    case ServoTurn::Kind::Unreachable: {
+      const std::string eta = Degrees(readings.Teta.read.value);
+      return {eta + " unerreichbar", "Ausschlag " + eta + " mit Servohebel " + mm(readings.TSH) +
+                                         " und Ruderhorn " + mm(readings.TRH) + " nicht erreichbar"};
+    }
+    case ServoTurn::Kind::Turns: {
+      if (WholeDegrees(turn) <= kUsualServoTravel) break;
+      const std::string phi = Degrees(WholeDegrees(turn));
+      const std::string usual = "±" + Degrees(kUsualServoTravel);
+      return {"Servo " + phi + " > " + usual, "Servo muss " + phi + " drehen, mehr als die üblichen " + usual};
+    }
+  }
+  return {};
+}
+
 std::string ServoTurnLine(const ServoTurn& turn) {
   if (turn.kind != ServoTurn::Kind::Turns) return "";
-  return "Servo dreht dafür " + Short(WholeDegrees(turn)) + "°";
-}
-
-InputNotes NotesOn(const InputTexts& texts, const InputReadings& readings, const ServoTurn& turn) {
-  InputNotes notes;
-  for (const FieldRow& field : FieldTable()) {
-    Note note = ReadingNote(field, texts.*field.text, readings.*field.reading);
-    if (note.text.empty()) continue;
-    if (!notes.fields.empty()) notes.reading.text += '\n';
-    notes.reading.text += note.text;
-    notes.fields.push_back({&field, std::move(note)});
-  }
-  if (!notes.fields.empty()) {
-    notes.reading.brief = notes.fields.front().note.brief;
-    const std::size_t more = notes.fields.size() - 1;  // at most seven
-    if (more > 0) notes.reading.brief += std::string(" (+") + static_cast<char>('0' + more) + ")";
-  }
-  notes.linkage = LinkageNote(turn, readings);
-  return notes;
-}
-
-std::string ExampleText(const NoteExample& example) {
-  std::string text(example.text);
-  if (example.length > text.size()) text.resize(example.length, text.back());
-  return text;
+  return "Servo dreht dafür " + Degrees(WholeDegrees(turn));
 }
 
 }  // namespace kestrova

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/floating_point.h"
+#include "calc/floating_point.h"
 
 #include <cfenv>
 

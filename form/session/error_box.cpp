@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/error_box.h"
+#include "form/session/error_box.h"
 
 namespace kestrova {
 

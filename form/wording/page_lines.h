@@ -3,10 +3,9 @@
 
 #pragma once
 
-// What the page has beyond the window: the quiet lines it shows under the
+// What the page says beyond the window: the quiet lines it shows under the
 // results while its calculation core loads, once a new version of the page
-// is kept, or when the core does not come; and how much of each field's
-// text its address keeps.
+// is kept, or when the core does not come.
 
 namespace kestrova {
 
@@ -19,11 +18,5 @@ inline constexpr char kPageNewVersion[] = "Neue Version bereit – beim nächste
 inline constexpr char kPageCoreFailed[] =
     "Der Rechenkern ließ sich nicht laden. Bitte die Seite neu laden; von der Festplatte geöffnet, den "
     "Ordner der Seite vollständig lassen.";
-
-// The most characters (UTF-16 code units, as the browser counts them) of a
-// field's text that the page's address keeps, and that a link opens with:
-// more than any number needs, and little enough for every browser's address
-// with all eight fields in it.
-inline constexpr int kLinkMaxLength = 1000;
 
 }  // namespace kestrova

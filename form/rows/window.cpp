@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/window.h"
+#include "form/rows/window.h"
 
-#include "form/version.h"
+#include "form/rows/version.h"
 
 namespace kestrova {
 

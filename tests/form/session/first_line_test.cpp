@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/first_line.h"
+#include "form/session/first_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "form/examples/examples.h"
 
 namespace kestrova {
 namespace {

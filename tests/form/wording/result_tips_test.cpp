@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/result_tips.h"
+#include "form/wording/result_tips.h"
 
 #include <gtest/gtest.h>
 
@@ -17,35 +17,52 @@
 namespace kestrova {
 namespace {
 
-TEST(ResultToolTips, GiveServoUnitsAndTheReserveOrWhyTheInputsAreWrong) {
+// Both results' lines and tips, with no rotation of the servo to tell.
+struct Tips {
+  std::string hinge, servo, hingeLines, servoLines;
+};
+Tips TipsOf(const HingeResult& values) {
+  Tips tips{"", "", ResultLines(RowRole::HingeResult, values, {}), ResultLines(RowRole::ServoResult, values, {})};
+  tips.hinge = ResultTip(values, tips.hingeLines);
+  tips.servo = ResultTip(values, tips.servoLines);
+  return tips;
+}
+
+TEST(ResultTip, GivesServoUnitsAndTheReserveOrWhyTheInputsAreWrong) {
   HingeModel model;
-  const ResultTips defaults = ResultToolTips(model.compute({39, 170, 40, 450, 12, 0.5, 7.5, 16}));
+  const Tips defaults = TipsOf(model.compute({39, 170, 40, 450, 12, 0.5, 7.5, 16}));
   EXPECT_EQ(defaults.hinge, "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in");
   EXPECT_EQ(defaults.servo,
             "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n9.2 Ncm "
             "(0.94 kg·cm)");
   // No moment to speak of, and no reserve either.
-  const ResultTips wide = ResultToolTips(model.compute({39, 170, 200, 450, 12, 0.5, 7.5, 16}));
+  const Tips wide = TipsOf(model.compute({39, 170, 200, 450, 12, 0.5, 7.5, 16}));
   EXPECT_EQ(wide.hinge, "Die Rudertiefe ist größer als die Profiltiefe.");
   EXPECT_EQ(wide.servo, wide.hinge);
+  // The servo's rotation, last; none while there is no moment.
+  const ServoTurn turn{ServoTurn::Kind::Turns, 26.33};
+  EXPECT_EQ(ResultLines(RowRole::ServoResult, model.compute({39, 170, 40, 450, 12, 0.5, 7.5, 16}), turn),
+            defaults.servoLines + "\nServo dreht dafür 26°");
+  EXPECT_EQ(ResultLines(RowRole::HingeResult, model.compute({39, 170, 40, 450, 12, 0.5, 7.5, 16}), turn),
+            defaults.hingeLines);
+  EXPECT_EQ(ResultLines(RowRole::ServoResult, model.compute({39, 170, 200, 450, 12, 0.5, 7.5, 16}), turn),
+            wide.servo);
 }
 
-TEST(ResultNotes, AreTheToolTipsWithoutTheirHeading) {
+TEST(ResultLines, AreTheTipsWithoutTheirHeading) {
   HingeModel model;
   for (const double chord : {40.0, 200.0}) {
     SCOPED_TRACE(chord);
-    const HingeResult values = model.compute({39, 170, chord, 450, 12, 0.5, 7.5, 16});
-    const ResultTips tips = ResultToolTips(values);
-    const ResultTips notes = ResultNotes(values);
-    const std::string heading = values.inputError ? "" : "Für Servo-Datenblätter:\n";
-    EXPECT_EQ(tips.hinge, heading + notes.hinge);
-    EXPECT_EQ(tips.servo, heading + notes.servo);
+    const Tips tips = TipsOf(model.compute({39, 170, chord, 450, 12, 0.5, 7.5, 16}));
+    const std::string heading = chord > 170 ? "" : "Für Servo-Datenblätter:\n";
+    EXPECT_EQ(tips.hinge, heading + tips.hingeLines);
+    EXPECT_EQ(tips.servo, heading + tips.servoLines);
   }
 }
 
 // The servo moment times the reserve, as the label rounds it and in kg·cm;
 // worked by hand with the factor 1.7.
-TEST(ResultNotes, GiveTheServoMomentWithTheReserve) {
+TEST(ResultLines, GiveTheServoMomentWithTheReserve) {
   struct Row {
     const char* what;
     HingeInputs in;
@@ -63,7 +80,7 @@ TEST(ResultNotes, GiveTheServoMomentWithTheReserve) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    const std::string note = ResultNotes(HingeModel().compute(row.in)).servo;
+    const std::string note = ResultLines(RowRole::ServoResult, HingeModel().compute(row.in), {});
     const std::string_view reserve = std::string_view(note).substr(note.rfind('\n') + 1);
     EXPECT_EQ(reserve, row.reserve);
     EXPECT_NE(note.find("\nServowahl mit Modellreserve ×1.7:\n"), std::string::npos);
