@@ -104,19 +104,22 @@ TEST(RecalcRun, TheModelCarriesThetaFromRunToRun) {
 TEST(RecalcRun, ReadsEachTextOnceAndTellsWhatItWasReadAs) {
   InputTexts texts = With({{&InputTexts::TSH, "7.5 "}, {&InputTexts::TVm, "1e400"}});
   texts.TBK = "1" + std::string(400, '0') + "x";  // digits alone beyond the double range
-  const InputReadings readings = ReadInputs(texts);
+  // A value beyond the range faults as soon as the run uses it, and what
+  // each text was read as is known all the same.
+  HingeModel model;
+  InputReadings readings;
+  EXPECT_EQ(FaultOf([&] { return RecalcRun(model, texts, &readings); }), MathFault::Overflow);
   EXPECT_EQ(readings.TSH.read.value, 75);
   EXPECT_EQ(readings.TSH.read.errorPos, 4);
   EXPECT_FALSE(readings.TSH.overflow);
   EXPECT_TRUE(readings.TVm.overflow);
   EXPECT_TRUE(readings.TBK.overflow);
   EXPECT_EQ(readings.TRH.read.value, 16);  // read all the same, after them
-  // A value beyond the range faults as soon as the run uses it.
-  HingeModel model;
-  EXPECT_EQ(FaultOf([&] { return RecalcRun(model, readings); }), MathFault::Overflow);
-  // Texts read before give the run the texts give.
+  // Told what the texts were read as or not, the run is the same.
   const InputTexts arm = With({{&InputTexts::TSH, "7.5 "}});
-  EXPECT_EQ(RecalcRun(model, ReadInputs(arm)).servo, RecalcRun(model, arm).servo);
+  EXPECT_EQ(RecalcRun(model, arm, &readings).servo, RecalcRun(model, arm).servo);
+  EXPECT_EQ(readings.TSH.read.value, 75);
+  EXPECT_FALSE(readings.TVm.overflow);
 }
 
 TEST(RecalcRun, ReadsAnyTextWithoutCrashing) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calc/math_error.h"
-#include "form/control_table.h"
-#include "form/error_box.h"
+#include "form/rows/rows.h"
+#include "form/session/error_box.h"
 
 namespace kestrova {
 namespace {
@@ -49,7 +49,7 @@ std::string Unescaped(std::string text) {
 
 std::vector<std::string> StoredTexts() {
   std::vector<std::string> texts;
-  for (const FieldRow& field : FieldTable()) texts.emplace_back(field.control->text);
+  for (const FieldRow& field : FieldTable()) texts.emplace_back(field.row->text);
   return texts;
 }
 

@@ -12,7 +12,7 @@
 
 #include "calc/math_error.h"
 #include "calc/recalc_run.h"
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 #include "fuzz_check.h"
 
 namespace {

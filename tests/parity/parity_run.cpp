@@ -19,14 +19,13 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "calc/number_text.h"
 #include "calc/servo_units.h"
 #include "corpus.h"
-#include "form/control_table.h"
-#include "form/window_session.h"
+#include "form/rows/rows.h"
+#include "form/session/window_session.h"
 #include "support/fault_name.h"
 #include "support/rows_by_name.h"
 
@@ -40,15 +39,15 @@ using kestrova::WindowSession;
 std::string Run(WindowSession& session, const std::vector<std::string>& texts) {
   std::vector<kestrova::FieldText> line;
   for (const kestrova::FieldRow& field : kestrova::FieldTable()) line.push_back({&field, texts[line.size()]});
-  const kestrova::Recalculation run = session.Change(line);
-  if (const auto* fault = std::get_if<kestrova::ShownFault>(&run))
-    return kestrova::test::FaultName(fault->kind);
-  const auto& shown = std::get<kestrova::ShownResults>(run);
+  const kestrova::Answer run = session.Change(line);
+  if (run.box) return kestrova::test::FaultName(run.box->kind);
   // A sound run has read both chords without a fault; "Eingabefehler" runs
   // have a ratio above 1, which the comparison does not look at.
   const double ratio = kestrova::ReadNumber(session.Text(*kestrova::test::FindField("TTK"))).value /
                        kestrova::ReadNumber(session.Text(*kestrova::test::FindField("TTF"))).value;
-  return shown.hinge + "|" + shown.servo + "|" + kestrova::FormatTorque(ratio);
+  const auto text = [&](kestrova::RowRole result) { return session.Look(kestrova::RowOf(result)).text; };
+  return text(kestrova::RowRole::HingeResult) + "|" + text(kestrova::RowRole::ServoResult) + "|" +
+         kestrova::FormatTorque(ratio);
 }
 
 int RunCorpus() {
