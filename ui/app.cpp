@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "form/app_title.h"
-#include "form/floating_point.h"
-#include "form/version.h"
+#include "form/session/app_title.h"
+#include "calc/floating_point.h"
+#include "form/rows/version.h"
 #include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 

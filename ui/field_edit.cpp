@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/window_session.h"
+#include "form/session/window_session.h"
 
 namespace kestrova {
 namespace {

@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "form/window.h"
+#include "form/rows/window.h"
+#include "form/wording/field_help.h"
 #include "ui/diagram_view.h"
 #include "ui/field_edit.h"
 #include "ui/show_error.h"
@@ -17,7 +18,7 @@ namespace {
 
 QColor ToColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QFont FormFont() {
   QFont font;
@@ -29,49 +30,55 @@ QFont FormFont() {
   return font;
 }
 
-void SetCaption(QLabel* label, const ControlRow& row, const QString& text) {
-  label->setText(text);
-  const Rect& g = row.geometry;
-  const Rect place = PlaceFor(row, g, label->fontMetrics().horizontalAdvance(text), kTextHeight);
-  label->setGeometry(place.left, place.top, place.width, place.height);
-}
-
-QFont FontOf(const ControlRow& row, const QFont& formFont) {
+QFont FontOf(const Row& row, const QFont& formFont) {
   QFont font = formFont;
-  font.setBold(row.font == ControlFont::Bold);
+  font.setBold(row.font == RowFont::Bold);
   return font;
 }
 
-QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
+// A label's text in its place, which may follow the right edge of the row it
+// stands after; a text wider than its room is cut short with "…".
+void SetCaption(QLabel* label, const Row& row, const QString& text, int afterRight) {
+  const QFontMetrics metrics = label->fontMetrics();
+  const int width = metrics.horizontalAdvance(text);
+  const Rect place = PlaceFor(row, row.geometry, width, kTextHeight, afterRight);
+  label->setText(place.width < width ? metrics.elidedText(text, Qt::ElideRight, place.width) : text);
+  label->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+QLabel* MakeLabel(const Row& row, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setAutoFillBackground(true);  // no label is transparent
   QPalette palette = label->palette();
-  if (row.ground == ControlGround::ButtonFace)
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-  if (row.ground == ControlGround::Light3D) palette.setColor(QPalette::Window, ToColor(kLight3D));
-  if (row.ink == ControlInk::Blue) palette.setColor(QPalette::WindowText, ToColor(kBlue));
+  if (row.ground == RowGround::ButtonFace) palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  if (row.ground == RowGround::Light3D) palette.setColor(QPalette::Window, ToColor(kLight3D));
+  if (row.ink == RowInk::Blue) palette.setColor(QPalette::WindowText, ToColor(kBlue));
+  if (row.ink == RowInk::Maroon) palette.setColor(QPalette::WindowText, ToColor(kMaroon));
   label->setPalette(palette);
   label->setFont(FontOf(row, parent->font()));
-  SetCaption(label, row, Text(row.text));
+  SetCaption(label, row, Text(row.text), 0);
   return label;
 }
 
-QLabel* MakeNote(const NoteRow& row, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(Text(row.name));
-  label->setAutoFillBackground(true);  // on the window's ground, as every label
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ToColor(kMaroon));
-  label->setPalette(palette);
-  return label;
-}
-
-QLineEdit* MakeEdit(const ControlRow& row, const QString& text, QWidget* parent) {
+QLineEdit* MakeEdit(const Row& row, const QString& text, QWidget* parent) {
   auto* edit = new FieldEdit(text, parent);
   edit->setMaxLength(kFieldMaxLength);
   edit->setFont(FontOf(row, parent->font()));
   edit->setGeometry(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height);
   return edit;
+}
+
+QWidget* MakeControl(const Row& row, const WindowSession& session, QWidget* parent) {
+  switch (row.kind) {
+    case RowKind::Picture:
+      return new DiagramView(QSize(row.geometry.width, row.geometry.height), parent);
+    case RowKind::Edit:
+      return MakeEdit(row, Text(session.Text(*FieldOf(row))), parent);
+    case RowKind::Label:
+    case RowKind::Note:
+      break;
+  }
+  return MakeLabel(row, parent);
 }
 
 }  // namespace
@@ -85,30 +92,16 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  for (const ControlRow& row : ControlTable()) {
-    QWidget* control = nullptr;
-    switch (row.kind) {
-      case ControlKind::Picture:
-        control = new DiagramView(QSize(row.geometry.width, row.geometry.height), this);
-        break;
-      case ControlKind::Label:
-        control = MakeLabel(row, this);
-        break;
-      case ControlKind::Edit:
-        control = MakeEdit(row, Text(session_.Text(*FieldOf(row))), this);
-        break;
-    }
+  for (const Row& row : RowTable()) {
+    QWidget* control = MakeControl(row, session_, this);
     control->setObjectName(Text(row.name));
-    controls_.push_back(control);
+    control->setVisible(session_.Look(row).shown);
+    controls_[RowIndex(row)] = control;
   }
   // A caption is read together with what it names.
-  for (const ControlRow& row : ControlTable()) {
-    if (const ControlRow* caption = CaptionOf(row))
-      static_cast<QLabel*>(Control(*caption))->setBuddy(Control(row));
+  for (const Row& row : RowTable()) {
+    if (const Row* caption = CaptionOf(row)) static_cast<QLabel*>(Control(*caption))->setBuddy(Control(row));
   }
-  Lab_MR = static_cast<QLabel*>(Control(ResultControl(ControlRole::HingeResult)));
-  Lab_SR = static_cast<QLabel*>(Control(ResultControl(ControlRole::ServoResult)));
-  notes_.assign(NoteTable().size(), nullptr);
   QLineEdit* previous = nullptr;
   for (const FieldRow& row : FieldTable()) {
     QLineEdit* field = Edit(row);
@@ -124,7 +117,7 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
       if (Edit(field) == now) session_.Enter(field);
     }
   });
-  Show(WindowSession::StartResults());
+  Show(session_.Opening());
 
   resize(kClientWidth, kClientHeight);
   // The window's size follows the screen's scale, its place does not: it
@@ -135,9 +128,7 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   start->selectAll();
 }
 
-QLineEdit* TKestrova::Edit(const FieldRow& field) const {
-  return static_cast<QLineEdit*>(Control(*field.control));
-}
+QLineEdit* TKestrova::Edit(const FieldRow& field) const { return static_cast<QLineEdit*>(Control(*field.row)); }
 
 // The fields' focus is watched on the application, which outlives the
 // window: while the window's own children are torn down, focus moves and
@@ -145,43 +136,24 @@ QLineEdit* TKestrova::Edit(const FieldRow& field) const {
 TKestrova::~TKestrova() { disconnect(focusWatch_); }
 
 void TKestrova::Rechnen(const FieldRow& field, const QString& text) {
-  const Recalculation shown = session_.Change(field, text.toStdString());
-  if (const auto* fault = std::get_if<ShownFault>(&shown)) {
-    Show(fault->inputNotes);  // in sight while the box is open
-    return ShowError(fault->boxText, Edit(*fault->focusAfter));
-  }
-  Show(std::get<ShownResults>(shown));
+  const Answer answer = session_.Change(field, text.toStdString());
+  Show(answer.rows);  // the notes too while a box is open
+  if (answer.box) ShowError(answer.box->text, Edit(*answer.box->focusAfter));
 }
 
-void TKestrova::Show(const ShownResults& shown) {
-  SetCaption(Lab_MR, ResultControl(ControlRole::HingeResult), Text(shown.hinge));
-  SetCaption(Lab_SR, ResultControl(ControlRole::ServoResult), Text(shown.servo));
-  Lab_MR->setToolTip(Text(shown.tips.hinge));
-  Lab_SR->setToolTip(Text(shown.tips.servo));
-  Show(shown.inputNotes);  // after the results, which a note may stand after
-}
-
-void TKestrova::Show(const InputNotes& notes) {
-  for (const NoteRow& row : NoteTable()) {
-    const Note& note = notes.*row.note;
-    QLabel*& label = notes_[NoteIndex(row)];
-    if (note.text.empty()) {
-      if (label != nullptr) label->hide();
-      continue;
+void TKestrova::Show(const std::vector<RowUpdate>& updates) {
+  for (const RowUpdate& update : updates) {
+    auto* label = static_cast<QLabel*>(Control(*update.row));
+    if (update.tip) {
+      const QString tip = Text(*update.tip);
+      label->setToolTip(tip);
+      label->setAccessibleDescription(tip);
     }
-    if (label == nullptr) label = MakeNote(row, this);
-    const QString brief = Text(note.brief);
-    const QFontMetrics metrics = label->fontMetrics();
-    const int width = metrics.horizontalAdvance(brief);
-    const int afterRight =
-        row.after == ControlRole::None ? 0 : Control(ResultControl(row.after))->geometry().right() + 1;
-    const Rect place = NotePlaceFor(row, row.geometry, width, kTextHeight, afterRight);
-    label->setText(place.width < width ? metrics.elidedText(brief, Qt::ElideRight, place.width) : brief);
-    label->setGeometry(place.left, place.top, place.width, place.height);
-    const QString full = Text(note.text);
-    label->setToolTip(full);
-    label->setAccessibleDescription(full);
-    label->show();
+    if (update.text) {
+      const int afterRight = update.after != nullptr ? Control(*update.after)->geometry().right() + 1 : 0;
+      SetCaption(label, *update.row, Text(*update.text), afterRight);
+    }
+    label->setVisible(update.shown);
   }
 }
 

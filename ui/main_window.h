@@ -4,19 +4,18 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <vector>
 
-#include "form/note_places.h"
-#include "form/window_session.h"
+#include "form/session/window_session.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace kestrova {
 
-// The program's window on Qt: every control made from a row of form/'s
-// control table, and every change of a field handed to the window's session
-// (form/window_session.h), whose answer it shows.
+// The program's window on Qt: every row of form/'s table a widget, and every
+// change of a field handed to the window's session
+// (form/session/window_session.h), whose answer it draws.
 class TKestrova : public QWidget {
   Q_OBJECT
 
@@ -24,23 +23,19 @@ class TKestrova : public QWidget {
   explicit TKestrova(QWidget* parent = nullptr);
   ~TKestrova() override;
 
-  // What every change of a field calls, with the field's new text: shows
+  // What every change of a field calls, with the field's new text: draws
   // what the session answers. A fault never unwinds through Qt: it comes
   // back as its box.
   void Rechnen(const FieldRow& field, const QString& text);
 
  private:
-  QWidget* Control(const ControlRow& row) const { return controls_[ControlIndex(row)]; }
+  QWidget* Control(const Row& row) const { return controls_[RowIndex(row)]; }
   QLineEdit* Edit(const FieldRow& field) const;
-  void Show(const ShownResults& shown);
-  // Draws each note in its place, or hides it while it says nothing.
-  void Show(const InputNotes& notes);
+  // Draws each row anew as the session says, in its place.
+  void Show(const std::vector<RowUpdate>& updates);
 
   WindowSession session_;
-  QLabel* Lab_MR = nullptr;
-  QLabel* Lab_SR = nullptr;
-  std::vector<QWidget*> controls_;  // by row of the control table
-  std::vector<QLabel*> notes_;      // by row of the note table; made when first needed
+  std::array<QWidget*, kRowCount> controls_{};  // by row of the table
   QMetaObject::Connection focusWatch_;
 };
 

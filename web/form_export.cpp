@@ -3,148 +3,163 @@
 
 // Build tool: writes the window as data, every decision of form/ made, for
 // the page's build to render the page from and for the page's tests to
-// read instead of copying: caption, size, colours and font; every control
-// with its place, text, look and role; the fields in tab order with their
-// stored texts, lengths and help; the results the window opens with; the
-// page's quiet lines; where the notes on the texts stand; and the examples
-// every front end's tests type.
+// read instead of copying: caption, size, colours and font; every row with
+// its place, text, look and role, and the tip and lines it opens with; the
+// fields in tab order with their stored texts and help; the results; the
+// page's quiet lines; and the examples every front end's tests type.
 // Runs under Node at build time.
 //   form_export PAGE OUT.json      (PAGE: the page's file name)
 
 #include <fstream>
-#include <iterator>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "form/control_table.h"
-#include "form/error_box.h"
-#include "form/first_line.h"
-#include "form/input_notes.h"
-#include "form/note_places.h"
-#include "form/page.h"
-#include "form/version.h"
-#include "form/window.h"
-#include "form/window_session.h"
-#include "page_json.h"
+#include "form/examples/examples.h"
+#include "form/rows/version.h"
+#include "form/rows/window.h"
+#include "form/session/error_box.h"
+#include "form/session/window_session.h"
+#include "form/wording/field_help.h"
+#include "form/wording/page_lines.h"
+#include "json_text.h"
 
 namespace {
 
 using namespace kestrova;
-using kestrova::Json;
 
-std::string Flag(bool yes) { return yes ? "true" : "false"; }
+std::string_view KindName(RowKind kind) {
+  switch (kind) {
+    case RowKind::Picture:
+      return "picture";
+    case RowKind::Label:
+      return "label";
+    case RowKind::Edit:
+      return "edit";
+    case RowKind::Note:
+      break;
+  }
+  return "note";
+}
 
-std::string Json(Rgb rgb) {
+std::string_view GroundName(RowGround ground) {
+  switch (ground) {
+    case RowGround::Form:
+      return "form";
+    case RowGround::ButtonFace:
+      return "buttonFace";
+    case RowGround::Light3D:
+      break;
+  }
+  return "light3D";
+}
+
+// The name by which the page knows a result (its markup's data-result), or
+// null for a row that is none.
+void ResultName(JsonText& json, RowRole role) {
+  if (role == RowRole::HingeResult) json.String("hinge");
+  else if (role == RowRole::ServoResult) json.String("servo");
+  else json.Null();
+}
+
+void NameOr(JsonText& json, const char* name) {
+  if (name != nullptr) json.String(name);
+  else json.Null();
+}
+
+void Place(JsonText& json, const Rect& place) {
+  json.Open('[').Number(place.left).Number(place.top).Number(place.width).Number(place.height).Close(']');
+}
+
+void Colour(JsonText& json, std::string_view name, Rgb rgb) {
   constexpr char kHex[] = "0123456789abcdef";
   std::string hex = "#";
   for (const int part : {rgb.red, rgb.green, rgb.blue}) hex += {kHex[part / 16], kHex[part % 16]};
-  return Json(hex);
+  json.Key(name).String(hex);
 }
 
-std::string Json(const Rect& place) {
-  return "[" + Json(place.left) + ", " + Json(place.top) + ", " + Json(place.width) + ", " +
-         Json(place.height) + "]";
+void RowJson(JsonText& json, const Row& row, const RowLook& look) {
+  json.Open('{').Key("name").String(row.name).Key("kind").String(KindName(row.kind)).Key("place");
+  Place(json, row.geometry);
+  json.Key("text").String(row.text).Key("bold").Flag(row.font == RowFont::Bold);
+  json.Key("blue").Flag(row.ink == RowInk::Blue).Key("ground").String(GroundName(row.ground));
+  NameOr(json.Key("captionOf"), row.captionOf);
+  const Row* caption = CaptionOf(row);
+  NameOr(json.Key("caption"), caption != nullptr ? caption->name : nullptr);
+  NameOr(json.Key("after"), row.after);
+  ResultName(json.Key("result"), row.role);
+  json.Key("inResults").Flag(InResults(row)).Key("tip").String(look.tip).Key("inSight").String(look.inSight);
+  json.Close('}');
 }
 
-// The items, each as `item` writes it, in a JSON array; one a line.
+void FieldJson(JsonText& json, const FieldRow& field) {
+  json.Open('{').Key("id").String(field.name).Key("name").String(field.accessibleName);
+  json.Key("unit").String(field.description).Key("text").String(field.row->text);
+  json.Key("toolTip").String(FieldToolTip(field)).Close('}');
+}
+
+void Result(JsonText& json, const WindowSession& session, RowRole role) {
+  const Row& row = RowOf(role);
+  const RowLook& look = session.Look(row);
+  json.Key(role == RowRole::HingeResult ? "hinge" : "servo").Open('{').Key("id").String(row.name).Key("caption").String(CaptionOf(row)->text);
+  json.Key("text").String(row.text).Key("toolTip").String(look.tip).Key("note").String(look.inSight).Close('}');
+}
+
+void NoteExampleJson(JsonText& json, const NoteExample& example) {
+  json.Open('{').Key("field").String(example.field).Key("text").String(example.text);
+  json.Key("length").Number(static_cast<long long>(example.length));
+  NameOr(json.Key("on"), example.on == RowRole::None ? nullptr : RowOf(example.on).name);
+  json.Key("note").String(example.note).Key("brief").String(example.brief);
+  json.Key("servoLine").String(example.servoLine).Close('}');
+}
+
+void FaultExampleJson(JsonText& json, const FaultExample& example) {
+  json.Open('{').Key("what").String(example.what).Key("edits").Open('[');
+  for (const TypedOver& edit : example.Edits()) {
+    json.Open('[').String(edit.field).String(edit.typed);
+    if (edit.box) json.String(FaultBoxText(*edit.box));
+    else json.Null();
+    json.Close(']');
+  }
+  json.Close(']').Key("results").Open('[').String(example.hinge).String(example.servo).Close(']').Close('}');
+}
+
 template <typename Items, typename Item>
-std::string Array(const Items& items, Item item, std::string_view between = ",\n    ") {
-  std::string out = "[";
-  for (const auto& each : items) out += (out.size() > 1 ? std::string(between) : "") + item(each);
-  return out + "]";
-}
-
-// The name by which the page knows a result (its markup's data-result,
-// the keys of the core's answer), or null for a control that is none.
-std::string ResultName(ControlRole role) {
-  if (role == ControlRole::None) return "null";
-  return Json(role == ControlRole::HingeResult ? "hinge" : "servo");
-}
-
-std::string Control(const ControlRow& row) {
-  constexpr const char* kKinds[] = {"picture", "label", "edit"};
-  constexpr const char* kGrounds[] = {"form", "buttonFace", "light3D"};
-  const ControlRow* caption = CaptionOf(row);
-  return "{\"name\": " + Json(row.name) + ", \"kind\": " + Json(kKinds[static_cast<int>(row.kind)]) +
-         ", \"place\": " + Json(row.geometry) + ", \"sizedToText\": " + Flag(SizedToText(row)) +
-         ", \"text\": " + Json(row.text) + ", \"bold\": " + Flag(row.font == ControlFont::Bold) +
-         ", \"blue\": " + Flag(row.ink == ControlInk::Blue) +
-         ", \"ground\": " + Json(kGrounds[static_cast<int>(row.ground)]) +
-         ", \"captionOf\": " + (row.captionOf ? Json(row.captionOf) : "null") +
-         ", \"caption\": " + (caption ? Json(caption->name) : "null") +
-         ", \"result\": " + ResultName(row.role) + ", \"inResults\": " + Flag(InResults(row)) + "}";
-}
-
-std::string Field(const FieldRow& field) {
-  return "{\"id\": " + Json(field.name) + ", \"name\": " + Json(field.accessibleName) +
-         ", \"unit\": " + Json(field.description) + ", \"text\": " + Json(field.control->text) +
-         ", \"toolTip\": " + Json(FieldToolTip(field)) + ", \"place\": " + Json(field.control->geometry) +
-         "}";
-}
-
-std::string Result(ControlRole role) {
-  const ControlRow& row = ResultControl(role);
-  const ShownResults& start = WindowSession::StartResults();
-  const bool hinge = role == ControlRole::HingeResult;
-  return ResultName(role) + ": {\"id\": " + Json(row.name) + ", \"caption\": " + Json(CaptionOf(row)->text) +
-         ", \"text\": " + Json(row.text) +
-         ", \"toolTip\": " + Json(hinge ? start.tips.hinge : start.tips.servo) +
-         ", \"note\": " + Json(hinge ? start.notes.hinge : start.notes.servo) + "}";
-}
-
-// Where a note stands: its place, what it shows (a member of the core's
-// inputNotes) and the result it keeps its gap after, if any.
-std::string NotePlace(const NoteRow& row) {
-  const bool reading = row.note == &InputNotes::reading;
-  return "{\"name\": " + Json(row.name) + ", \"place\": " + Json(row.geometry) +
-         ", \"of\": " + Json(reading ? "reading" : "linkage") + ", \"after\": " + ResultName(row.after) +
-         ", \"gap\": " + Json(NoteGap(kTextHeight)) + "}";
-}
-
-std::string NoteExampleJson(const NoteExample& example) {
-  constexpr const char* kOn[] = {"null", "\"reading\"", "\"linkage\""};
-  return "{\"field\": " + Json(example.field) + ", \"text\": " + Json(example.text) +
-         ", \"length\": " + Json(static_cast<int>(example.length)) +
-         ", \"on\": " + kOn[static_cast<int>(example.on)] + ", \"note\": " + Json(example.note) +
-         ", \"brief\": " + Json(example.brief) + ", \"servoLine\": " + Json(example.servoLine) + "}";
-}
-
-std::string FaultExampleJson(const FaultExample& example) {
-  const auto edit = [](const TypedOver& edit) {
-    return "[" + Json(edit.field) + ", " + Json(edit.typed) + ", " +
-           (edit.box ? Json(FaultBoxText(*edit.box)) : "null") + "]";
-  };
-  return "{\"what\": " + Json(example.what) + ", \"edits\": " + Array(example.Edits(), edit, ", ") +
-         ", \"results\": [" + Json(example.hinge) + ", " + Json(example.servo) + "]}";
+void Array(JsonText& json, std::string_view name, const Items& items, Item item) {
+  json.Key(name).Open('[');
+  for (const auto& each : items) item(json, each);
+  json.Close(']');
 }
 
 std::string Form(std::string_view page) {
-  const auto firstLine = [](const FirstLineExample& example) {
-    return "[" + Json(example.pasted) + ", " + Json(example.kept) + "]";
-  };
-  return "{\n  \"page\": " + Json(page) + ",\n  \"name\": " + Json(kProductName) +
-         ",\n  \"caption\": " + Json(WindowCaption()) + ",\n  \"size\": [" + Json(kClientWidth) + ", " +
-         Json(kClientHeight) + "],\n  \"colours\": {\"silver\": " + Json(kSilver) +
-         ", \"blue\": " + Json(kBlue) + ", \"light3D\": " + Json(kLight3D) + ", \"face\": " + Json(kFace) +
-         ", \"maroon\": " + Json(kMaroon) + "},\n  \"font\": {\"families\": " +
-         Json(std::vector<std::string_view>(std::begin(kFontFamilies), std::end(kFontFamilies))) +
-         ", \"pixelSize\": " + Json(kFontPixelSize) + ", \"textHeight\": " + Json(kTextHeight) +
-         "},\n  \"loading\": " + Json(kPageLoading) + ",\n  \"newVersion\": " + Json(kPageNewVersion) +
-         ",\n  \"coreFailed\": " + Json(kPageCoreFailed) +
-         ",\n  \"fieldMaxLength\": " + Json(kFieldMaxLength) +
-         ",\n  \"linkMaxLength\": " + Json(kLinkMaxLength) +
-         ",\n  \"startField\": " + Json(WindowSession::StartField().name) +
-         ",\n  \"controls\": " + Array(ControlTable(), Control) +
-         ",\n  \"notes\": " + Array(NoteTable(), NotePlace) +
-         ",\n  \"fields\": " + Array(FieldTable(), Field) + ",\n  \"results\": {" +
-         Result(ControlRole::HingeResult) + ",\n    " + Result(ControlRole::ServoResult) +
-         "},\n  \"boxTexts\": {\"zeroDivide\": " + Json(FaultBoxText(MathFault::ZeroDivide)) +
-         ", \"invalidOp\": " + Json(FaultBoxText(MathFault::InvalidOp)) +
-         ", \"overflow\": " + Json(FaultBoxText(MathFault::Overflow)) +
-         "},\n  \"firstLineExamples\": " + Array(kFirstLineExamples, firstLine, ", ") +
-         ",\n  \"faultExamples\": " + Array(kFaultExamples, FaultExampleJson) +
-         ",\n  \"noteExamples\": " + Array(kNoteExamples, NoteExampleJson) + "\n}\n";
+  const WindowSession session(Layout::WindowAndList);
+  JsonText json;
+  json.Open('{').Key("page").String(page).Key("name").String(kProductName).Key("caption").String(WindowCaption());
+  json.Key("size").Open('[').Number(kClientWidth).Number(kClientHeight).Close(']').Key("colours").Open('{');
+  Colour(json, "silver", kSilver);
+  Colour(json, "blue", kBlue);
+  Colour(json, "light3D", kLight3D);
+  Colour(json, "face", kFace);
+  Colour(json, "maroon", kMaroon);
+  json.Close('}').Key("font").Open('{').Key("families").Open('[');
+  for (const char* family : kFontFamilies) json.String(family);
+  json.Close(']').Key("pixelSize").Number(kFontPixelSize).Key("textHeight").Number(kTextHeight).Close('}');
+  json.Key("loading").String(kPageLoading).Key("newVersion").String(kPageNewVersion);
+  json.Key("coreFailed").String(kPageCoreFailed).Key("fieldMaxLength").Number(kFieldMaxLength);
+  json.Key("linkMaxLength").Number(kLinkMaxLength).Key("startField").String(WindowSession::StartField().name);
+  Array(json, "rows", RowTable(), [&](JsonText& out, const Row& row) { RowJson(out, row, session.Look(row)); });
+  Array(json, "fields", FieldTable(), FieldJson);
+  json.Key("results").Open('{');
+  Result(json, session, RowRole::HingeResult);
+  Result(json, session, RowRole::ServoResult);
+  json.Close('}').Key("boxTexts").Open('{');
+  json.Key("zeroDivide").String(FaultBoxText(MathFault::ZeroDivide));
+  json.Key("invalidOp").String(FaultBoxText(MathFault::InvalidOp));
+  json.Key("overflow").String(FaultBoxText(MathFault::Overflow)).Close('}');
+  Array(json, "firstLineExamples", kFirstLineExamples, [](JsonText& out, const FirstLineExample& example) {
+    out.Open('[').String(example.pasted).String(example.kept).Close(']');
+  });
+  Array(json, "faultExamples", kFaultExamples, FaultExampleJson);
+  Array(json, "noteExamples", kNoteExamples, NoteExampleJson);
+  return json.Close('}').Text() + "\n";
 }
 
 }  // namespace

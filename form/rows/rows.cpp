@@ -115,7 +115,7 @@ consteval bool EachEditIsOneField() {
   for (std::size_t at = 0; at < kRows.size(); ++at) {
     if ((kRows[at].kind == RowKind::Edit) != (kFieldOf[at] != nullptr)) return false;
   }
-  return std::ranges::count_if(kFieldOf, [](const FieldRow* field) { return field != nullptr; }) ==
+  return std::count_if(kFieldOf.begin(), kFieldOf.end(), [](const FieldRow* field) { return field != nullptr; }) ==
          static_cast<std::ptrdiff_t>(std::size(kFields));
 }
 static_assert(EachEditIsOneField(), "every edit of the window is one field, and every field one edit");
@@ -125,7 +125,7 @@ static_assert(EachEditIsOneField(), "every edit of the window is one field, and 
 consteval bool EachRoleHasOneRow() {
   for (const RowRole role : {R::HingeResult, R::ServoResult, R::Readings, R::Linkage}) {
     const RowKind kind = role == R::HingeResult || role == R::ServoResult ? K::Label : K::Note;
-    if (std::ranges::count_if(kRows, [&](const Row& row) { return row.role == role && row.kind == kind; }) != 1)
+    if (std::count_if(kRows.begin(), kRows.end(), [&](const Row& row) { return row.role == role && row.kind == kind; }) != 1)
       return false;
   }
   return true;

@@ -28,7 +28,8 @@ std::vector<std::string> Drawn(const std::vector<RowUpdate>& rows) {
 }
 
 const RowUpdate* UpdateOf(const Answer& answer, const Row& row) {
-  const auto found = std::ranges::find(answer.rows, &row, &RowUpdate::row);
+  const auto found = std::find_if(answer.rows.begin(), answer.rows.end(),
+                                  [&](const RowUpdate& update) { return update.row == &row; });
   return found != answer.rows.end() ? &*found : nullptr;
 }
 
