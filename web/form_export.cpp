@@ -93,7 +93,9 @@ void RowJson(JsonText& json, const Row& row, const RowLook& look) {
 void FieldJson(JsonText& json, const FieldRow& field) {
   json.Open('{').Key("id").String(field.name).Key("name").String(field.accessibleName);
   json.Key("unit").String(field.description).Key("text").String(field.row->text);
-  json.Key("toolTip").String(FieldToolTip(field)).Close('}');
+  json.Key("toolTip").String(FieldToolTip(field)).Key("place");
+  Place(json, field.row->geometry);
+  json.Close('}');
 }
 
 void Result(JsonText& json, const WindowSession& session, RowRole role) {

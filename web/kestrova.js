@@ -3,8 +3,8 @@
 
 // The page's side of the window: it hands each change of a field, each
 // field entered and each pasted text to the window's session in the core,
-// and shows what comes back: both results with their tooltips and notes, or
-// the error box and the field the focus goes back to. Everything of the
+// and draws what comes back: the rows that changed, and the error box and
+// the field the focus goes back to. Everything of the
 // window itself (places, texts, help, which field starts with the focus) is
 // in the page's markup, written at build time from the same session. The
 // page's first script (boot.js, in the page) loads this one once the first
@@ -39,60 +39,29 @@
 
   // What the first paint does not need comes with this script, after it:
   // what installing the page as an app reads, and the style sheets of the
-  // error box and of the notes on the texts. A request made before the drawing is on screen would share the
-  // line with it. (The browser asks for the page's icon when the page has
-  // loaded, whatever the page does.)
-  const links = [
-    { rel: "apple-touch-icon", href: "apple-touch-icon.png" },
-    { rel: "manifest", href: "manifest.webmanifest" },
-    { rel: "stylesheet", href: "box.css" },
-    { rel: "stylesheet", href: "notes.css" },
-  ];
-  for (const link of links) document.head.append(Object.assign(document.createElement("link"), link));
-  // The error box: a caption, the stop sign and the message, and one OK.
-  // It is made here, since only this script opens it: the first paint waits
-  // for every byte of the page's markup.
-  document.body.insertAdjacentHTML(
-    "beforeend",
-    `<dialog id="${names.box}" role="alertdialog" aria-labelledby="${names.boxCaption}" ` +
-      `aria-describedby="${names.boxText}"><form method="dialog">` +
-      `<div class="${names.boxTitle}" id="${names.boxCaption}"></div>` +
-      `<div class="${names.message}"><span class="${names.stop}"></span><p id="${names.boxText}"></p></div>` +
-      `<div class="${names.buttons}"><button value="ok" autofocus>OK</button></div></form></dialog>`,
-  );
+  // error box and of the notes, which the build names; a request made
+  // before the drawing is on screen would share the line with it. (The
+  // browser asks for the page's icon when the page has loaded, whatever the
+  // page does.) And the markup only this script shows, rendered with the
+  // rest when the page was built: the error box, the notes, and what stands
+  // in sight under each field.
+  for (const link of page.links) document.head.append(Object.assign(document.createElement("link"), link));
+  for (const [where, how, markup] of page.later) document.querySelector(where).insertAdjacentHTML(how, markup);
   const fields = boot.fields;
-  // Each result label with its name and its note.
-  const results = Array.from(document.querySelectorAll(`[${names.resultOf}]`), (label) => {
-    const name = label.getAttribute(names.resultOf);
-    return [name, label, document.querySelector(`[${names.noteOf}="${name}"]`)];
-  });
-  const bar = document.querySelector(`.${names.results}`);
-  // The notes on the texts, empty until they have something to say, and
-  // made here, since only the core says it. Each place in the window shows
-  // its note's brief, with the full text as its tooltip and, politely, for
-  // a screen reader; one after a result stands with it (a phone lays it out
-  // under it). Each field's own note, which a phone shows under the field,
-  // describes the field, also politely.
   const windowOf = document.querySelector(`.${names.window}`);
-  const element = (tag, attributes) => {
-    const made = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
-    return made;
-  };
-  const inputNotes = page.notePlaces.map(({ name, of, place, after, gap }) => {
-    const brief = element("span", { class: names.brief, "aria-hidden": "true" });
-    const full = element("span", { class: names.full, "aria-live": "polite" });
-    const note = element("span", { id: name, class: `${names.control} ${names.label} ${names.inputNote}` });
-    note.append(brief, full);
-    const stands = results.find(([result]) => result === after)?.[1];
-    (stands?.parentElement ?? bar).append(note);
-    return { note, of, place, gap, brief, full, after: stands };
-  });
-  const fieldNotes = fields.map((field) => {
-    const note = element("output", { id: `${field.id}-note`, class: names.fieldNote, for: field.id, "aria-live": "polite" });
-    field.after(note);
-    field.setAttribute("aria-describedby", `${field.getAttribute("aria-describedby")} ${note.id}`);
-    return note;
+  const bar = document.querySelector(`.${names.results}`);
+  // Every row of the window by its place in the table, as the core counts
+  // them: its element, where its text stands (a note's in brief), where its
+  // tip is heard (a note's in full, politely), and what stands in sight
+  // under it where there is no hover. Its tip is its tooltip too.
+  const rows = page.rows.map((name) => {
+    const element = document.getElementById(name);
+    return {
+      element,
+      text: element?.querySelector(`.${names.text}`) ?? element,
+      heard: element?.querySelector(`.${names.tip}`),
+      inSight: document.querySelector(`[${names.inSightOf}="${name}"]`),
+    };
   });
   const box = document.getElementById(names.box);
   const boxCaption = document.getElementById(names.boxCaption);
@@ -108,13 +77,14 @@
   const entryOf = (field) => field.closest(`.${names.entry}`);
   for (const field of fields) field.title = entryOf(field).querySelector(`.${names.help}`).textContent;
 
-  // Asks the core: what goes in is one JSON text, and so is its answer.
-  function ask(call, value) {
-    const json = core.allocateUTF8(JSON.stringify(value));
+  // Calls the core with a text, in the core's memory while the call lasts,
+  // and gives what it answers.
+  function withText(text, call) {
+    const utf8 = core.allocateUTF8(text);
     try {
-      return JSON.parse(core.UTF8ToString(call(json)));
+      return call(utf8);
     } finally {
-      core._free(json);
+      core._free(utf8);
     }
   }
 
@@ -134,71 +104,68 @@
     } catch {
       // a path that is not valid percent-encoding stands as it is
     }
-    return ask(core._kestrova_app_title, path);
+    return core.UTF8ToString(withText(path, core._kestrova_app_title));
   }
 
-  // A text set only when it changes: most keystrokes leave every note as it
-  // was, and a screen reader hears a live region whenever it is written.
+  // A text set only when it changes: a screen reader hears a live region
+  // whenever it is written.
   const put = (element, text) => {
     if (element.textContent !== text) element.textContent = text;
   };
 
-  // The notes on the texts, as the core says them; null while it has
-  // nothing to say, which needs nothing done unless something was said.
-  let placing = 0;
-  let saying = false;
-  const nothing = { text: "", brief: "" };
-  function showNotes(said) {
-    if (said === null && !saying) return;
-    saying = said !== null;
-    const fieldsSaid = said === null ? [] : part(said, "fields");
-    fieldNotes.forEach((note, i) => put(note, fieldsSaid[i] ?? ""));
-    for (const { note, of, brief, full } of inputNotes) {
-      const { text, brief: short } = said === null ? nothing : part(said, of);
-      put(brief, short);
-      put(full, text);
-      if (note.title !== text) note.title = text;
-    }
-    // A note after a result is placed once a frame, before it is drawn, and
-    // only while it says something: the result's width costs a layout.
-    if (!placing && inputNotes.some(({ after, full }) => after && full.textContent)) {
-      placing = requestAnimationFrame(placeNotes);
+  // Draws the rows the core says changed. A row that is not shown says
+  // nothing, and an element that says nothing takes no room, while its live
+  // region stays there to be heard when it speaks again.
+  function show(updates) {
+    for (const { row, shown, text, tip, inSight, after } of updates) {
+      const parts = rows[row];
+      if (text !== undefined) put(parts.text, text);
+      if (tip !== undefined) {
+        if (parts.element.title !== tip) parts.element.title = tip;
+        if (parts.heard) put(parts.heard, tip);
+      }
+      if (inSight !== undefined) put(parts.inSight, inSight);
+      if (after !== undefined && shown) placeSoon(row, after);
     }
   }
 
-  // In the window, a note that stands after a result keeps its gap from the
-  // result's text as it now is, and its room ends where its place does.
-  function placeNotes() {
+  // A row that stands after another is placed once a frame, before it is
+  // drawn, where the core says, from where that row's text now ends in the
+  // window's own units: the width costs a layout. A phone lays it out under
+  // that row.
+  const toPlace = new Map(); // row -> the row it stands after
+  let placing = 0;
+  function placeSoon(row, after) {
+    toPlace.set(row, after);
+    placing ||= requestAnimationFrame(place);
+  }
+  function place() {
     placing = 0;
-    for (const { note, place: [left, , width], after, gap, full } of inputNotes) {
-      if (!after || !full.textContent || getComputedStyle(note).position !== "absolute") continue;
-      const unit = windowOf.clientWidth / page.clientWidth;
-      const from = Math.max(left, Math.ceil((after.offsetLeft + after.offsetWidth) / unit) + gap);
-      note.style.setProperty("--l", from);
-      note.style.setProperty("--w", Math.max(0, left + width - from));
+    const unit = windowOf.clientWidth / page.clientWidth;
+    for (const [row, after] of toPlace) {
+      const { element } = rows[row];
+      if (getComputedStyle(element).position !== "absolute") continue;
+      const stands = rows[after].element;
+      const right = Math.ceil((stands.offsetLeft + stands.offsetWidth) / unit);
+      const [left, room] = JSON.parse(core.UTF8ToString(core._kestrova_place(row, right)));
+      element.style.setProperty("--l", left);
+      element.style.setProperty("--w", room);
     }
+    toPlace.clear();
   }
 
   // One change: the new texts, as [field, text] pairs (a field's one text,
-  // or the texts of a link), and one run on them; each result shows its
-  // text, tooltip and note, and the notes on the texts what they say.
+  // or the texts of a link), and one run on them; the rows it changed are
+  // drawn, the notes on the texts also with a box. The results keep what
+  // they showed when it went wrong; the box tells what, one box for each
+  // change that went wrong, and the field that has the focus once it is
+  // closed.
   function rechnen(change) {
-    const answer = ask(core._kestrova_change, change.map(([field, text]) => [index(field), text]));
-    if (!("boxText" in answer)) {
-      for (const [name, label, note] of results) {
-        label.textContent = part(answer, name);
-        label.title = part(part(answer, "tips"), name);
-        note.textContent = part(part(answer, "notes"), name);
-      }
-      showNotes(part(answer, "inputNotes"));
-      return;
-    }
-    // The notes are those of the texts now, in sight with the box.
-    showNotes(part(answer, "inputNotes"));
-    // The labels keep what they showed; the box tells what went wrong, one
-    // box for each change that went wrong, and the field that has the focus
-    // once it is closed.
-    boxes.push([answer.boxText, fields[part(answer, "focusAfter")]]);
+    for (const [field, text] of change) withText(text, (utf8) => core._kestrova_set_text(index(field), utf8));
+    const answer = JSON.parse(core.UTF8ToString(core._kestrova_change()));
+    show(part(answer, "rows"));
+    if (!answer.box) return;
+    boxes.push([answer.box.text, fields[answer.box.focusAfter]]);
     if (!box.open) nextBox();
   }
 
@@ -231,7 +198,8 @@
   // from a spreadsheet ends in a line break, which the browser would turn
   // into a space ("7.5 " reads as 75). Null for a text of one line.
   function keptLine(text) {
-    return ask(core._kestrova_paste, text);
+    const line = withText(text, core._kestrova_paste);
+    return line ? core.UTF8ToString(line) : null;
   }
 
   // Puts a pasted line in place of the selection it was pasted over, cut to

@@ -29,7 +29,7 @@ export const names = {
   fields: "fields",
   // A field's line in a phone's list: its name (with its number, quantity
   // and unit), the field, and its help; a field's numbered marker on the
-  // diagram; a result's note.
+  // diagram.
   entry: "entry",
   name: "name",
   number: "number",
@@ -37,15 +37,17 @@ export const names = {
   unit: "unit",
   help: "help",
   marker: "marker",
-  note: "note",
   quiet: "quiet",
-  // What a text was read as and whether the linkage reaches: a note's place
-  // in the window, its brief and full text; and a field's own note, under
-  // it in a phone's list.
-  inputNote: "input-note",
-  brief: "brief",
-  full: "full",
-  fieldNote: "field-note",
+  // What stands in sight under a row where a list has no hover (a phone): a
+  // result's lines, what a field's text was read as; and the attribute
+  // that names its row.
+  inSight: "in-sight",
+  inSightOf: "data-in-sight",
+  // A note, a row beyond the window's design: its text in sight (the note
+  // in brief) and its tip (in full).
+  note: "note",
+  text: "text",
+  tip: "tip",
   // The results are withdrawn: the page has no core.
   withoutCore: "without-core",
 
@@ -64,11 +66,9 @@ export const names = {
   stop: "stop",
   buttons: "buttons",
 
-  // What marks a field, a result label (by its result's name) and a note
-  // (by its result's name).
+  // What marks a field and a result label (by its result's name).
   field: "data-field",
   resultOf: "data-result",
-  noteOf: "data-note",
 
   // The performance mark the page sets once its core answers keystrokes.
   ready: "kestrova-ready",

@@ -6,10 +6,13 @@
 // the page is the desktop window's own, and nothing of the window is decided
 // here. Writes into the site the page's markup (its style sheet and first
 // script inside it, each allowed by its hash), its script, the style sheets
-// of the error box and of the notes on the texts, and the manifest; beside the site, the benchmarks' floor page
-// and the icon on its plate. Names of elements come from page_names.mjs.
+// the script links (the error box's and the notes') and the manifest; beside
+// the site, the benchmarks' floor page and the icon on its plate. Names of
+// elements come from page_names.mjs; the names of the site's files from the
+// build, which lists them once.
 //   node render_page.mjs --form F --site S --floor F --plate P --icon I --summary T
 //                        --core C --core-module M --core-from-disk D --esbuild E
+//                        --script JS --manifest M --touch-icon PNG --sheet CSS ...
 //                        --screenshot FORM_FACTOR=PNG ...
 //   node render_page.mjs --embed CORE.wasm --out CORE-FROM-DISK.js
 import { execFileSync } from "node:child_process";
@@ -22,11 +25,12 @@ import { names } from "./page_names.mjs";
 const here = new URL(".", import.meta.url);
 const source = (file) => readFileSync(new URL(file, here), "utf8");
 const given = ["form", "site", "floor", "plate", "icon", "summary", "core", "core-module", "core-from-disk",
-               "esbuild", "embed", "out"];
+               "esbuild", "embed", "out", "script", "manifest", "touch-icon"];
 const { values: options } = parseArgs({
   options: {
     ...Object.fromEntries(given.map((name) => [name, { type: "string" }])),
     screenshot: { type: "string", multiple: true },
+    sheet: { type: "string", multiple: true },
   },
 });
 
@@ -90,14 +94,19 @@ const look = `:root{${properties({
   font: [...font.families.map(cssText), "sans-serif"].join(","),
 })}}`;
 
-// Every control's place in the window's own pixels, and each field's
-// marker's, as rules of the style sheet, which scales them; a label takes
-// the width of its text. The markup carries no style of its own.
+// Every row's place in the window's own pixels, and each field's marker's,
+// as rules of the style sheet, which scales them; a label takes the width
+// of its text, a note its room. The markup carries no style of its own.
+// The notes, which only the page's script shows, have theirs in its sheet.
 const fieldIds = new Set(form.fields.map((field) => field.id));
-const places = form.controls.map(({ name, place: [l, t, w, h], sizedToText }) => {
+const isNote = (row) => row.kind === "note";
+const controls = form.rows.filter((row) => !isNote(row));
+const notes = form.rows.filter(isNote);
+const placeRule = ({ name, kind, place: [l, t, w, h] }) => {
   const selector = fieldIds.has(name) ? `#${name},.${names.marker}[for="${name}"]` : `#${name}`;
-  return `${selector}{${properties({ l, t, h, ...(sizedToText ? {} : { w }) })}}`;
-}).join("\n");
+  return `${selector}{${properties({ l, t, h, ...(kind === "label" ? {} : { w }) })}}`;
+};
+const places = controls.map(placeRule).join("\n");
 
 // A phone, upright up to 600 px wide or on its side up to 500 px high; and
 // on its side alone.
@@ -106,16 +115,13 @@ const media = { phone: `(max-width: 600px), ${onItsSide}`, phoneOnItsSide: onIts
 
 const style = minified(fill(source("kestrova.css"), { look, places, ...media }), "css");
 
-// The notes' places, in the sheet that only the page's script links.
-const notePlaces = form.notes.map(({ name, place: [l, t, w, h] }) => `#${name}{${properties({ l, t, w, h })}}`).join("\n");
 
 // The markup of the controls, in three groups, which a phone lays out apart
 // and the desktop layout ignores: the drawing (the picture, its labels in
 // the table's order, which is their stacking order, and the fields'
 // markers), the results (the labels under the picture), and the fields,
 // above them all, in tab order.
-const byName = new Map(form.controls.map((control) => [control.name, control]));
-const resultOf = (name) => Object.values(form.results).find((result) => result.id === name);
+const byName = new Map(form.rows.map((row) => [row.name, row]));
 function classes(control) {
   const { bold, blue, ground, kind } = control;
   return [names.control, bold && names.bold, blue && names.blue, ground === "buttonFace" && names.onButtonFace,
@@ -135,7 +141,7 @@ function label(control) {
   if (fieldIds.has(captionOf)) return `<label ${attributes} for="${captionOf}">${text(stored)}</label>`;
   if (!result) return `<span ${attributes}>${text(stored)}</span>`;
   return `<output ${attributes} ${names.resultOf}="${result}"${caption ? ` aria-labelledby="${caption}"` : ""} ` +
-         `title="${attribute(resultOf(name).toolTip)}">${text(stored)}</output>`;
+         `title="${attribute(control.tip)}">${text(stored)}</output>`;
 }
 
 // Where a field sits in the diagram, marked with its number, its place in
@@ -143,11 +149,12 @@ function label(control) {
 // the markers tie the two together. A tap on one enters its field.
 const marker = (field, i) => `<label class="${names.marker}" for="${field.id}" aria-hidden="true">${i + 1}</label>`;
 
-// A result with its caption and, for a screen without tooltips, its note.
-const result = ([key, { id }]) => `<div class="${names.result}">
+// A result with its caption and, for a screen without tooltips, what stands
+// in sight under it.
+const result = ({ id }) => `<div class="${names.result}">
 ${label(byName.get(byName.get(id).caption))}
 ${label(byName.get(id))}
-<span class="${names.note}" ${names.noteOf}="${key}" aria-hidden="true">${text(form.results[key].note)}</span>
+<span class="${names.inSight}" ${names.inSightOf}="${id}" aria-hidden="true">${text(byName.get(id).inSight)}</span>
 </div>`;
 
 // A field with what a phone's list shows beside it (its number, name and
@@ -162,23 +169,24 @@ const entry = (field, i) => `<div class="${names.entry}">
   `<span class="${names.quantity}">${text(field.name)}</span>` +
   `<span id="${field.id}-unit" class="${names.unit}" hidden>${text(field.unit)}</span></label>
 <input id="${field.id}" ${names.field} class="${classes(byName.get(field.id))}" value="${attribute(field.text)}" ` +
-  `aria-label="${attribute(field.name)}" aria-describedby="${field.id}-unit"${field.id === form.startField ? " autofocus" : ""}>
+  `aria-label="${attribute(field.name)}" aria-describedby="${field.id}-unit ${field.id}-${names.inSight}"` +
+  `${field.id === form.startField ? " autofocus" : ""}>
 <span class="${names.help}">${text(field.toolTip)}</span>
 </div>`;
 
 // The quiet lines, hidden until the page has something to say.
 const quiet = (id, line, role = "") => `<p id="${id}" class="${names.quiet}"${role} hidden>${text(line)}</p>`;
 
-const controls = `<div class="${names.drawing}">
-${form.controls.filter((c) => c.kind === "picture").map(picture).concat(
-  form.controls.filter((c) => c.kind === "label" && !c.inResults).map(label), form.fields.map(marker)).join("\n")}
+const markup = `<div class="${names.drawing}">
+${controls.filter((c) => c.kind === "picture").map(picture).concat(
+  controls.filter((c) => c.kind === "label" && !c.inResults).map(label), form.fields.map(marker)).join("\n")}
 </div>
 <div class="${names.results}">
 ${quiet(names.loading, form.loading)}
 ${quiet(names.newVersion, form.newVersion)}
 ${quiet(names.coreFailed, form.coreFailed, ' role="alert"')}
-${form.controls.filter((c) => c.inResults && !c.result && !c.captionOf).map(label).join("\n")}
-${Object.entries(form.results).map(result).join("\n")}
+${controls.filter((c) => c.inResults && !c.result && !c.captionOf).map(label).join("\n")}
+${Object.values(form.results).map(result).join("\n")}
 </div>
 <div class="${names.fields}">
 ${form.fields.map(entry).join("\n")}
@@ -189,7 +197,7 @@ ${form.fields.map(entry).join("\n")}
 // for numbers, keeps what is done in them until the core is there and loads
 // the page's script once the first paint is on screen.
 const boot = minified(source("boot.js"), "js", {
-  fieldMaxLength: form.fieldMaxLength, linkMaxLength: form.linkMaxLength, script: "kestrova.js",
+  fieldMaxLength: form.fieldMaxLength, linkMaxLength: form.linkMaxLength, script: options.script,
 });
 // What may run and style the page: its own files, the WebAssembly it
 // compiles, and its one inline script and style sheet, each by its hash; no
@@ -223,7 +231,7 @@ ${floor ? "" : `<meta http-equiv="Content-Security-Policy" content="${attribute(
 <main class="${names.frame}">
 <h1 class="${names.captionHeading}">${text(form.caption)}</h1>
 <div class="${names.window}" id="${form.name}">
-${controls}</div>
+${markup}</div>
 </main>
 ${inline(floor ? `performance.mark(${js(names.ready)});` : boot)}
 </body>
@@ -280,17 +288,47 @@ function plate(svg) {
 `;
 }
 
-// The page's script, with the core's files as the build names them.
+// What the page's script puts into the page once the drawing is on screen,
+// since the first paint would wait for every byte of it: the error box, a
+// caption, the stop sign and the message, and one OK; each note, empty
+// until it has something to say, its text in sight and its tip heard
+// politely, where the window has it (in the bar of the results, or after
+// the row it stands after); and under each field what stands in sight
+// there, also heard politely, as it describes the field. Each is
+// [where, how, markup]: a selector and insertAdjacentHTML's position.
+const box = `<dialog id="${names.box}" role="alertdialog" aria-labelledby="${names.boxCaption}" ` +
+  `aria-describedby="${names.boxText}"><form method="dialog">` +
+  `<div class="${names.boxTitle}" id="${names.boxCaption}"></div>` +
+  `<div class="${names.message}"><span class="${names.stop}"></span><p id="${names.boxText}"></p></div>` +
+  `<div class="${names.buttons}"><button value="ok" autofocus>OK</button></div></form></dialog>`;
+const note = ({ name }) => `<span id="${name}" class="${names.control} ${names.label} ${names.note}">` +
+  `<span class="${names.text}" aria-hidden="true"></span><span class="${names.tip}" aria-live="polite"></span></span>`;
+const later = [
+  ["body", "beforeend", box],
+  ...notes.map((row) => [row.after ? `[${names.inSightOf}="${row.after}"]` : `.${names.results}`,
+                         row.after ? "afterend" : "beforeend", note(row)]),
+  ...form.fields.map(({ id }) => [`#${id}`, "afterend", `<output id="${id}-${names.inSight}" class="${names.inSight}" ` +
+    `for="${id}" ${names.inSightOf}="${id}" aria-live="polite"></output>`]),
+];
+
+// The page's script, with the site's files as the build names them, the
+// rows by their places in the table, as the core counts them, and what it
+// puts into the page.
 const script = minified(source("kestrova.js"), "js", {
   core: options.core, coreModule: options["core-module"], coreFromDisk: options["core-from-disk"],
-  notePlaces: form.notes, clientWidth: width,
+  clientWidth: width, rows: form.rows.map((row) => row.name), later,
+  links: [{ rel: "apple-touch-icon", href: options["touch-icon"] }, { rel: "manifest", href: options.manifest },
+          ...options.sheet.map((sheet) => ({ rel: "stylesheet", href: sheet }))],
 });
 
+// The style sheets the script links, with the notes' places.
+const notePlaces = notes.map(placeRule).join("\n");
 const site = (file) => join(options.site, file);
 writeFileSync(site(form.page), page());
-writeFileSync(site("kestrova.js"), `${script}\n`);
-writeFileSync(site("box.css"), `${minified(fill(source("box.css"), {}), "css")}\n`);
-writeFileSync(site("notes.css"), `${minified(fill(source("notes.css"), { places: notePlaces, ...media }), "css")}\n`);
-writeFileSync(site("manifest.webmanifest"), json(manifest));
+writeFileSync(site(options.script), `${script}\n`);
+for (const sheet of options.sheet) {
+  writeFileSync(site(sheet), `${minified(fill(source(sheet), { places: notePlaces, ...media }), "css")}\n`);
+}
+writeFileSync(site(options.manifest), json(manifest));
 writeFileSync(options.floor, page({ floor: true }));
 writeFileSync(options.plate, plate(readFileSync(options.icon, "utf8")));

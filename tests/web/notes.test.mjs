@@ -12,8 +12,9 @@ import { answerBox, boxOf, descriptionOf, form, names, openPage, pageUrl, servoO
 const browser = testBrowser();
 const kDesktop = { viewport: { width: 1024, height: 640 } };
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const placeOf = (of) => form.notes.find((note) => note.of === of);
-const kPlaces = ["reading", "linkage"].map(placeOf);
+// The window's notes, each a row of its own: the readings' and the linkage's.
+const kPlaces = form.rows.filter((row) => row.kind === "note");
+const [kReadings, kLinkage] = kPlaces;
 const textOf = (example) => example.text.padEnd(example.length, example.text.at(-1));
 
 async function openWith(options) {
@@ -59,13 +60,13 @@ function noteAt(page, { name }) {
       inWindow: box.left >= window.left && box.right <= window.right && box.bottom <= window.bottom,
       cut: note.querySelector(`.${brief}`).offsetWidth > note.clientWidth,
     };
-  }, [names.brief, names.full]);
+  }, [names.text, names.tip]);
 }
 
 // Each field's own note, and what a screen reader hears with the field.
 const fieldNotes = (page) =>
   Promise.all(form.fields.map(async ({ id, unit }) => {
-    const note = page.locator(`#${id}-note`);
+    const note = page.locator(`#${id}-${names.inSight}`);
     const heard = await descriptionOf(page.locator(`#${id}`));
     return [id, await note.textContent(), heard.slice(unit.length).trim(), await note.getAttribute("aria-live")];
   }));
@@ -84,7 +85,7 @@ describe("the notes in the window at a desktop's size", () => {
       const boxes = await enter(page, example);
       for (const place of kPlaces) {
         const note = await noteAt(page, place);
-        if (place.of !== example.on) {
+        if (place.name !== example.on) {
           assert.equal(note.seen, false, place.name);
           continue;
         }
@@ -93,7 +94,7 @@ describe("the notes in the window at a desktop's size", () => {
           seen: true, inWindow: true, cut: false,
         });
       }
-      const own = example.on === "reading" ? example.note : "";
+      const own = example.on === kReadings.name ? example.note : "";
       for (const [id, text, heard, live] of await fieldNotes(page)) {
         assert.equal(text, id === example.field ? own : "", id);
         assert.equal(heard, text, id);
@@ -109,7 +110,7 @@ describe("the notes in the window at a desktop's size", () => {
 
   test("a note goes with undo, comes back with redo, stays through an error box, and comes with a link", async () => {
     const { context, page } = await openWith(kDesktop);
-    const reading = placeOf("reading");
+    const reading = kReadings;
     const comma = form.noteExamples.find((example) => example.field === "TCa" && example.text === "0,5");
     const ca = page.locator("#TCa");
     await ca.focus();
@@ -132,7 +133,7 @@ describe("the notes in the window at a desktop's size", () => {
       for (const note of document.querySelectorAll(selector)) {
         watch.observe(note, { subtree: true, childList: true, characterData: true, attributes: true });
       }
-    }, `.${names.fieldNote}, .${names.inputNote}`);
+    }, `.${names.fields} .${names.inSight}, .${names.note}`);
     await typeOver(page, "TVm", "40");
     assert.equal(await page.evaluate(() => window.noteWrites), 0);
     await typeOver(page, "TTF", "");
@@ -153,9 +154,9 @@ describe("the notes in the window at a desktop's size", () => {
     await typeOver(page, "TTK", "200"); // "Eingabefehler" in place of the servo moment
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     const [servo, note] = await Promise.all(
-      [servoOf(page), page.locator(`#${placeOf("linkage").name}`)].map((each) => each.boundingBox()));
+      [servoOf(page), page.locator(`#${kLinkage.name}`)].map((each) => each.boundingBox()));
     assert.ok(note.x >= servo.x + servo.width, `${note.x} against ${servo.x + servo.width}`);
-    const { seen, inWindow } = await noteAt(page, placeOf("linkage"));
+    const { seen, inWindow } = await noteAt(page, kLinkage);
     assert.deepEqual({ seen, inWindow }, { seen: true, inWindow: true });
     await context.close();
   });
@@ -167,17 +168,17 @@ describe("the notes on a phone", () => {
     await typeOver(page, "TCa", "0,5");
     await typeOver(page, "Teta", "30");
     const [ca, caNote] = await Promise.all(
-      [page.locator("#TCa"), page.locator("#TCa-note")].map((each) => each.boundingBox()));
+      [page.locator("#TCa"), page.locator(`#TCa-${names.inSight}`)].map((each) => each.boundingBox()));
     const comma = form.noteExamples.find((example) => example.field === "TCa" && example.text === "0,5");
     const far = form.noteExamples.find((example) => example.field === "Teta" && example.text === "30");
-    assert.equal(await page.locator("#TCa-note").innerText(), comma.note);
+    assert.equal(await page.locator(`#TCa-${names.inSight}`).innerText(), comma.note);
     assert.ok(caNote.y >= ca.y + ca.height && caNote.x + caNote.width <= 390, JSON.stringify(caNote));
-    const linkage = page.locator(`#${placeOf("linkage").name}`);
+    const linkage = page.locator(`#${kLinkage.name}`);
     assert.equal(await linkage.innerText(), far.note);
     const servo = await servoOf(page).boundingBox();
     const below = await linkage.boundingBox();
     assert.ok(below.y >= servo.y + servo.height && below.x + below.width <= 390, JSON.stringify(below));
-    assert.equal(await page.locator(`#${placeOf("reading").name}`).isVisible(), false);
+    assert.equal(await page.locator(`#${kReadings.name}`).isVisible(), false);
     assert.deepEqual(page.problems, []);
     await context.close();
   });

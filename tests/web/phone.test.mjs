@@ -14,7 +14,7 @@ const kPhones = [
   ["915×412, on its side", { width: 915, height: 412 }, 2.625],
 ];
 const kResults = Object.values(form.results);
-const note = (page, name) => page.locator(`[${names.noteOf}="${name}"]`);
+const note = (page, name) => page.locator(`[${names.inSightOf}="${form.results[name].id}"]`);
 // The marker of the i-th field in tab order: a label of the field that says
 // its number and nothing else.
 const marker = (page, i) =>
