@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "form/session/app_title.h"
+#include "form/session/error_box.h"
 #include "calc/floating_point.h"
 #include "form/rows/version.h"
 #include "ui/close_on_signal.h"

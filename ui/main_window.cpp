@@ -8,7 +8,6 @@
 #include <QLineEdit>
 
 #include "form/rows/window.h"
-#include "form/wording/field_help.h"
 #include "ui/diagram_view.h"
 #include "ui/field_edit.h"
 #include "ui/show_error.h"
@@ -18,7 +17,9 @@ namespace {
 
 QColor ToColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 QFont FormFont() {
   QFont font;
@@ -50,7 +51,8 @@ QLabel* MakeLabel(const Row& row, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setAutoFillBackground(true);  // no label is transparent
   QPalette palette = label->palette();
-  if (row.ground == RowGround::ButtonFace) palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  if (row.ground == RowGround::ButtonFace)
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   if (row.ground == RowGround::Light3D) palette.setColor(QPalette::Window, ToColor(kLight3D));
   if (row.ink == RowInk::Blue) palette.setColor(QPalette::WindowText, ToColor(kBlue));
   if (row.ink == RowInk::Maroon) palette.setColor(QPalette::WindowText, ToColor(kMaroon));
@@ -128,7 +130,9 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   start->selectAll();
 }
 
-QLineEdit* TKestrova::Edit(const FieldRow& field) const { return static_cast<QLineEdit*>(Control(*field.row)); }
+QLineEdit* TKestrova::Edit(const FieldRow& field) const {
+  return static_cast<QLineEdit*>(Control(*field.row));
+}
 
 // The fields' focus is watched on the application, which outlives the
 // window: while the window's own children are torn down, focus moves and

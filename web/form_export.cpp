@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Build tool: writes the window as data, every decision of form/ made, for
-// the page's build to render the page from and for the page's tests to
-// read instead of copying: caption, size, colours and font; every row with
-// its place, text, look and role, and the tip and lines it opens with; the
-// fields in tab order with their stored texts and help; the results; the
-// page's quiet lines; and the examples every front end's tests type.
-// Runs under Node at build time.
+// Build tool, run under Node: the window as data, every decision of form/
+// made, which the page is rendered from and its tests read: caption, size,
+// colours, font; every row with its place, look and role, and the tip and
+// lines it opens with; the fields; the results; the page's quiet lines; the
+// examples every front end's tests type.
 //   form_export PAGE OUT.json      (PAGE: the page's file name)
 
 #include <fstream>
@@ -18,7 +16,6 @@
 #include "form/rows/window.h"
 #include "form/session/error_box.h"
 #include "form/session/window_session.h"
-#include "form/wording/field_help.h"
 #include "form/wording/page_lines.h"
 #include "json_text.h"
 
@@ -27,42 +24,20 @@ namespace {
 using namespace kestrova;
 
 std::string_view KindName(RowKind kind) {
-  switch (kind) {
-    case RowKind::Picture:
-      return "picture";
-    case RowKind::Label:
-      return "label";
-    case RowKind::Edit:
-      return "edit";
-    case RowKind::Note:
-      break;
-  }
-  return "note";
+  return kind == RowKind::Picture ? "picture"
+         : kind == RowKind::Label ? "label"
+         : kind == RowKind::Edit  ? "edit"
+                                  : "note";
 }
 
 std::string_view GroundName(RowGround ground) {
-  switch (ground) {
-    case RowGround::Form:
-      return "form";
-    case RowGround::ButtonFace:
-      return "buttonFace";
-    case RowGround::Light3D:
-      break;
-  }
-  return "light3D";
+  return ground == RowGround::Form ? "form" : ground == RowGround::ButtonFace ? "buttonFace" : "light3D";
 }
 
 // The name by which the page knows a result (its markup's data-result), or
-// null for a row that is none.
-void ResultName(JsonText& json, RowRole role) {
-  if (role == RowRole::HingeResult) json.String("hinge");
-  else if (role == RowRole::ServoResult) json.String("servo");
-  else json.Null();
-}
-
-void NameOr(JsonText& json, const char* name) {
-  if (name != nullptr) json.String(name);
-  else json.Null();
+// nullptr for a row that is none.
+const char* ResultName(RowRole role) {
+  return role == RowRole::HingeResult ? "hinge" : role == RowRole::ServoResult ? "servo" : nullptr;
 }
 
 void Place(JsonText& json, const Rect& place) {
@@ -81,11 +56,10 @@ void RowJson(JsonText& json, const Row& row, const RowLook& look) {
   Place(json, row.geometry);
   json.Key("text").String(row.text).Key("bold").Flag(row.font == RowFont::Bold);
   json.Key("blue").Flag(row.ink == RowInk::Blue).Key("ground").String(GroundName(row.ground));
-  NameOr(json.Key("captionOf"), row.captionOf);
   const Row* caption = CaptionOf(row);
-  NameOr(json.Key("caption"), caption != nullptr ? caption->name : nullptr);
-  NameOr(json.Key("after"), row.after);
-  ResultName(json.Key("result"), row.role);
+  json.Key("captionOf").StringOrNull(row.captionOf);
+  json.Key("caption").StringOrNull(caption ? caption->name : nullptr);
+  json.Key("after").StringOrNull(row.after).Key("result").StringOrNull(ResultName(row.role));
   json.Key("inResults").Flag(InResults(row)).Key("tip").String(look.tip).Key("inSight").String(look.inSight);
   json.Close('}');
 }
@@ -101,14 +75,15 @@ void FieldJson(JsonText& json, const FieldRow& field) {
 void Result(JsonText& json, const WindowSession& session, RowRole role) {
   const Row& row = RowOf(role);
   const RowLook& look = session.Look(row);
-  json.Key(role == RowRole::HingeResult ? "hinge" : "servo").Open('{').Key("id").String(row.name).Key("caption").String(CaptionOf(row)->text);
-  json.Key("text").String(row.text).Key("toolTip").String(look.tip).Key("note").String(look.inSight).Close('}');
+  json.Key(ResultName(role)).Open('{').Key("id").String(row.name);
+  json.Key("caption").String(CaptionOf(row)->text).Key("text").String(row.text);
+  json.Key("toolTip").String(look.tip).Key("note").String(look.inSight).Close('}');
 }
 
 void NoteExampleJson(JsonText& json, const NoteExample& example) {
   json.Open('{').Key("field").String(example.field).Key("text").String(example.text);
-  json.Key("length").Number(static_cast<long long>(example.length));
-  NameOr(json.Key("on"), example.on == RowRole::None ? nullptr : RowOf(example.on).name);
+  json.Key("length").Number(example.length);
+  json.Key("on").StringOrNull(example.on == RowRole::None ? nullptr : RowOf(example.on).name);
   json.Key("note").String(example.note).Key("brief").String(example.brief);
   json.Key("servoLine").String(example.servoLine).Close('}');
 }
@@ -116,10 +91,9 @@ void NoteExampleJson(JsonText& json, const NoteExample& example) {
 void FaultExampleJson(JsonText& json, const FaultExample& example) {
   json.Open('{').Key("what").String(example.what).Key("edits").Open('[');
   for (const TypedOver& edit : example.Edits()) {
+    const std::string box = edit.box ? FaultBoxText(*edit.box) : "";
     json.Open('[').String(edit.field).String(edit.typed);
-    if (edit.box) json.String(FaultBoxText(*edit.box));
-    else json.Null();
-    json.Close(']');
+    json.StringOrNull(edit.box ? box.c_str() : nullptr).Close(']');
   }
   json.Close(']').Key("results").Open('[').String(example.hinge).String(example.servo).Close(']').Close('}');
 }
@@ -134,7 +108,8 @@ void Array(JsonText& json, std::string_view name, const Items& items, Item item)
 std::string Form(std::string_view page) {
   const WindowSession session(Layout::WindowAndList);
   JsonText json;
-  json.Open('{').Key("page").String(page).Key("name").String(kProductName).Key("caption").String(WindowCaption());
+  json.Open('{').Key("page").String(page).Key("name").String(kProductName);
+  json.Key("caption").String(WindowCaption());
   json.Key("size").Open('[').Number(kClientWidth).Number(kClientHeight).Close(']').Key("colours").Open('{');
   Colour(json, "silver", kSilver);
   Colour(json, "blue", kBlue);
@@ -147,7 +122,8 @@ std::string Form(std::string_view page) {
   json.Key("loading").String(kPageLoading).Key("newVersion").String(kPageNewVersion);
   json.Key("coreFailed").String(kPageCoreFailed).Key("fieldMaxLength").Number(kFieldMaxLength);
   json.Key("linkMaxLength").Number(kLinkMaxLength).Key("startField").String(WindowSession::StartField().name);
-  Array(json, "rows", RowTable(), [&](JsonText& out, const Row& row) { RowJson(out, row, session.Look(row)); });
+  Array(json, "rows", RowTable(),
+        [&](JsonText& out, const Row& row) { RowJson(out, row, session.Look(row)); });
   Array(json, "fields", FieldTable(), FieldJson);
   json.Key("results").Open('{');
   Result(json, session, RowRole::HingeResult);

@@ -3,14 +3,10 @@
 
 #pragma once
 
-// JSON as the page's scripts read it with JSON.parse: the core's answers
-// and the window exported for the page's build. Written value after value,
-// each after the comma it needs. Texts are UTF-8 and stay so: quotes,
-// backslashes and control characters escaped, every other byte as it
-// stands.
-//
-// Example: JsonText().Open('{').Key("row").Number(1).Key("text").String("„0,5“").Close('}')
-//          -> {"row":1,"text":"„0,5“"}
+// JSON for the page's JSON.parse (the core's answers, the exported window),
+// written value after value, each after the comma it needs; texts stay UTF-8,
+// quotes, backslashes and control characters escaped. Example:
+// JsonText().Open('{').Key("row").Number(1).Close('}') -> {"row":1}
 
 #include <charconv>
 #include <string>
@@ -38,14 +34,31 @@ class JsonText {
     comma_ = false;
     return *this;
   }
-  JsonText& String(std::string_view text);
-  JsonText& Number(long long number) {
+  JsonText& String(std::string_view text) {
+    constexpr char kHex[] = "0123456789abcdef";
+    Next();
+    text_ += '"';
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20)
+        text_ += {'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
+      else if (c == '"' || c == '\\')
+        text_ += {'\\', c};
+      else
+        text_ += c;
+    }
+    text_ += '"';
+    return *this;
+  }
+  template <typename Integer>
+  JsonText& Number(Integer number) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return Raw(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
   JsonText& Flag(bool yes) { return Raw(yes ? "true" : "false"); }
   JsonText& Null() { return Raw("null"); }
+  JsonText& StringOrNull(const char* text) { return text != nullptr ? String(text) : Null(); }
 
   [[nodiscard]] const std::string& Text() const { return text_; }
 
@@ -63,23 +76,5 @@ class JsonText {
   std::string text_;
   bool comma_ = false;  // whether the next value follows another
 };
-
-inline JsonText& JsonText::String(std::string_view text) {
-  constexpr char kHex[] = "0123456789abcdef";
-  Next();
-  text_ += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && c != '"' && c != '\\') {
-      text_ += c;
-    } else if (byte >= 0x20) {
-      text_ += {'\\', c};
-    } else {
-      text_ += {'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
-    }
-  }
-  text_ += '"';
-  return *this;
-}
 
 }  // namespace kestrova

@@ -63,13 +63,13 @@ constexpr std::array<Row, kRowCount> kRows = [] {
   // from the window's left margin, that of "Speed [m/s] :", to just short of
   // "Servomoment =".
   const int margin = Named(rows, "Label4").geometry.left;
-  Named(rows, "Lab_Gelesen").geometry = {margin, servo.geometry.top, servoCaption.geometry.left - kShortOf - margin,
-                       servo.geometry.height};
+  Named(rows, "Lab_Gelesen").geometry = {
+      margin, servo.geometry.top, servoCaption.geometry.left - kShortOf - margin, servo.geometry.height};
   // The linkage: past the servo moment, by a whole line's gap as long as
   // the moment is no longer than the design's, to the drawing's right edge.
   const int linkage = right(servo) + 2 * (servo.geometry.height / 2);
   Named(rows, "Lab_Servoweg").geometry = {linkage, servo.geometry.top, right(Named(rows, "Image1")) - linkage,
-                       servo.geometry.height};
+                                          servo.geometry.height};
   return rows;
 }();
 
@@ -115,8 +115,9 @@ consteval bool EachEditIsOneField() {
   for (std::size_t at = 0; at < kRows.size(); ++at) {
     if ((kRows[at].kind == RowKind::Edit) != (kFieldOf[at] != nullptr)) return false;
   }
-  return std::count_if(kFieldOf.begin(), kFieldOf.end(), [](const FieldRow* field) { return field != nullptr; }) ==
-         static_cast<std::ptrdiff_t>(std::size(kFields));
+  return std::count_if(kFieldOf.begin(), kFieldOf.end(), [](const FieldRow* field) {
+           return field != nullptr;
+         }) == static_cast<std::ptrdiff_t>(std::size(kFields));
 }
 static_assert(EachEditIsOneField(), "every edit of the window is one field, and every field one edit");
 
@@ -125,7 +126,8 @@ static_assert(EachEditIsOneField(), "every edit of the window is one field, and 
 consteval bool EachRoleHasOneRow() {
   for (const RowRole role : {R::HingeResult, R::ServoResult, R::Readings, R::Linkage}) {
     const RowKind kind = role == R::HingeResult || role == R::ServoResult ? K::Label : K::Note;
-    if (std::count_if(kRows.begin(), kRows.end(), [&](const Row& row) { return row.role == role && row.kind == kind; }) != 1)
+    if (std::count_if(kRows.begin(), kRows.end(),
+                      [&](const Row& row) { return row.role == role && row.kind == kind; }) != 1)
       return false;
   }
   return true;
@@ -158,7 +160,8 @@ const Row* AfterOf(const Row& row) { return kAfterOf[RowIndex(row)]; }
 
 bool InResults(const Row& row) {
   const Rect& picture = PictureRow().geometry;
-  return (row.kind == RowKind::Label || row.kind == RowKind::Note) && row.geometry.top >= picture.top + picture.height;
+  return (row.kind == RowKind::Label || row.kind == RowKind::Note) &&
+         row.geometry.top >= picture.top + picture.height;
 }
 
 std::span<const FieldRow> FieldTable() { return kFields; }
@@ -171,6 +174,10 @@ InputTexts StoredInputTexts() {
   InputTexts texts;
   for (const FieldRow& field : kFields) texts.*field.text = field.row->text;
   return texts;
+}
+
+std::string FieldToolTip(const FieldRow& field) {
+  return std::string(field.help) + "\nDezimaltrennzeichen ist der Punkt.";
 }
 
 Rect PlaceFor(const Row& row, Rect place, int textWidth, int lineHeight, int afterRight) {

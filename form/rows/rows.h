@@ -41,7 +41,7 @@ enum class RowRole { None, HingeResult, ServoResult, Readings, Linkage };
 struct Row {
   const char* name;  // object name: the design's, and after them the notes'
   RowKind kind;
-  Rect geometry;  // a label's width is that of its text; a note's, its room
+  Rect geometry;     // a label's width is that of its text; a note's, its room
   const char* text;  // stored text, UTF-8
   RowFont font;
   RowInk ink;
@@ -97,6 +97,9 @@ struct FieldRow {
 // A field's place in tab order, from 0: how a front end that numbers its
 // fields (the page, the Windows program's control ids) counts them.
 [[nodiscard]] std::size_t FieldIndex(const FieldRow& field);
+
+// A field's tooltip: what to type, and that the decimal separator is ".".
+[[nodiscard]] std::string FieldToolTip(const FieldRow& field);
 
 // The fields' stored texts, which the window starts with.
 [[nodiscard]] InputTexts StoredInputTexts();

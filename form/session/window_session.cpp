@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "form/session/error_box.h"
-#include "form/session/first_line.h"
 #include "form/wording/notes.h"
 #include "form/wording/result_tips.h"
 
@@ -136,6 +135,8 @@ Answer WindowSession::Recalculate() {
   answer.rows = change.Updates();
   return answer;
 }
+
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 std::optional<std::string_view> WindowSession::Pasted(std::string_view text) {
   const std::string_view line = FirstLine(text);

@@ -95,6 +95,13 @@ struct FieldText {
   std::string text;
 };
 
+// The text a single-line field takes from a pasted or dropped text:
+// everything before its first line break (CR or LF), every other character
+// as it stands. A cell copied from a spreadsheet ends in a line break, which
+// a field would otherwise turn into a space, and "7.5 " reads as 75. Texts
+// are UTF-8, in which CR and LF never occur inside a longer sequence.
+[[nodiscard]] std::string_view FirstLine(std::string_view text);
+
 class WindowSession {
  public:
   // The window as it opens: every field with its stored text, on a model

@@ -94,8 +94,10 @@ Note Gathered(std::span<const Note> notes) {
   int more = -1;
   for (const Note& note : notes) {
     if (note.full.empty()) continue;
-    if (++more == 0) gathered = note;
-    else gathered.full += "\n" + note.full;
+    if (++more == 0)
+      gathered = note;
+    else
+      gathered.full += "\n" + note.full;
   }
   if (more > 0) gathered.brief += " (+" + NumberInText(more, Decimal::AsNeeded) + ")";
   return gathered;
@@ -107,7 +109,9 @@ ServoTurn ServoTurnOf(const InputReadings& readings) {
 }
 
 Note LinkageNote(const ServoTurn& turn, const InputReadings& readings) {
-  const auto mm = [](const TextReading& reading) { return NumberInText(reading.read.value, Decimal::AsNeeded) + " mm"; };
+  const auto mm = [](const TextReading& reading) {
+    return NumberInText(reading.read.value, Decimal::AsNeeded) + " mm";
+  };
   switch (turn.kind) {
     case ServoTurn::Kind::None:
       break;
@@ -120,7 +124,8 @@ Note LinkageNote(const ServoTurn& turn, const InputReadings& readings) {
       if (WholeDegrees(turn) <= kUsualServoTravel) break;
       const std::string phi = Degrees(WholeDegrees(turn));
       const std::string usual = "±" + Degrees(kUsualServoTravel);
-      return {"Servo " + phi + " > " + usual, "Servo muss " + phi + " drehen, mehr als die üblichen " + usual};
+      return {"Servo " + phi + " > " + usual,
+              "Servo muss " + phi + " drehen, mehr als die üblichen " + usual};
     }
   }
   return {};

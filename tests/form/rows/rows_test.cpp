@@ -10,7 +10,6 @@
 #include <string>
 
 #include "form/rows/window.h"
-#include "form/wording/field_help.h"
 #include "support/rows_by_name.h"
 
 namespace kestrova {

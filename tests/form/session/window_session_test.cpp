@@ -275,6 +275,18 @@ TEST(WindowSession, AnswersWithTheRowsWhoseLookChanged) {
   EXPECT_EQ(Drawn(comma.rows), (std::vector<std::string>{"Lab_MR", "Lab_SR", "TCa", "Lab_Gelesen"}));
 }
 
+TEST(FirstLine, KeepsEverythingBeforeTheFirstLineBreak) {
+  for (const FirstLineExample& example : kFirstLineExamples) {
+    SCOPED_TRACE(std::string(example.pasted));
+    EXPECT_EQ(FirstLine(example.pasted), example.kept);
+  }
+  // A break first leaves nothing; any other character stands, UTF-8 included.
+  EXPECT_EQ(FirstLine("\n7.5"), "");
+  EXPECT_EQ(FirstLine("a\tb\vc"), "a\tb\vc");
+  EXPECT_EQ(FirstLine("12°\r\n3"), "12°");
+  EXPECT_EQ(FirstLine(""), "");
+}
+
 TEST(WindowSession, PastesTheFirstLineOfATextOfSeveral) {
   for (const FirstLineExample& example : kFirstLineExamples) {
     SCOPED_TRACE(example.pasted);

@@ -22,7 +22,8 @@ struct Tips {
   std::string hinge, servo, hingeLines, servoLines;
 };
 Tips TipsOf(const HingeResult& values) {
-  Tips tips{"", "", ResultLines(RowRole::HingeResult, values, {}), ResultLines(RowRole::ServoResult, values, {})};
+  Tips tips{"", "", ResultLines(RowRole::HingeResult, values, {}),
+            ResultLines(RowRole::ServoResult, values, {})};
   tips.hinge = ResultTip(values, tips.hingeLines);
   tips.servo = ResultTip(values, tips.servoLines);
   return tips;

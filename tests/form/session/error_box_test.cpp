@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/session/app_title.h"
+#include "form/session/error_box.h"
 
 #include <gtest/gtest.h>
-
-#include "form/session/error_box.h"
 
 namespace kestrova {
 namespace {
