@@ -32,15 +32,19 @@ async function hostedCopy(headers = {}) {
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
-// Waits until the page's caches are as wanted (the worker updates in the
-// background, some time after a load).
-async function untilCaches(page, wanted) {
-  for (let tries = 0; tries < 100; ++tries) {
-    if (wanted(await cacheNames(page))) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`caches stay ${await cacheNames(page)}`);
+// From the first script of every page in the context on, counts the times
+// a worker takes the page over: the first version's once it is installed,
+// a new version's some time after a load, as it updates in the background.
+// Its state is "activated" once it has deleted the caches it replaces;
+// takenOver waits for both.
+async function watchWorkers(context) {
+  await context.addInitScript(() => {
+    window.takenOver = 0;
+    navigator.serviceWorker?.addEventListener("controllerchange", () => window.takenOver++);
+  });
 }
+const takenOver = (page) =>
+  page.waitForFunction(() => window.takenOver > 0 && navigator.serviceWorker.controller.state === "activated");
 
 describe("installing", () => {
   test("Chromium finds nothing missing, and every picture the manifest names has its stated size", async () => {
@@ -168,9 +172,10 @@ describe("updating", () => {
     const month = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
     const host = await hostedCopy({ "cache-control": "max-age=86400", "last-modified": month });
     const context = await browser.newContext();
+    await watchWorkers(context);
     try {
       const page = await openPage(context, host.url);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await takenOver(page);
       const [first] = await cacheNames(page);
       assert.equal(await page.getByText(form.newVersion, { exact: true }).isVisible(), false);
 
@@ -184,7 +189,8 @@ describe("updating", () => {
       await page.reload();
       await coreReady(page);
       assert.equal(await newBuild(), false, "the page that was open when the new build came stays as it was");
-      await untilCaches(page, (names) => !names.includes(first));
+      await takenOver(page);
+      assert.ok(!(await cacheNames(page)).includes(first), first);
       // It says so, quietly, and goes on as it is.
       await page.getByText(form.newVersion, { exact: true }).waitFor({ state: "visible" });
       assert.equal(await newBuild(), false);
