@@ -239,3 +239,35 @@ describe("updating", () => {
     }
   });
 });
+
+describe("the worker's caches", () => {
+  test("a new version deletes the caches of the versions before, and no other page's of the host", async () => {
+    const host = await hostedCopy();
+    const origin = new URL(host.url).origin;
+    // A copy of the page in another folder of the host, visited first: its
+    // worker keeps its own cache. And, made by hand, a cache of an older
+    // version of the page here and one of another app on the host.
+    await cp(site, join(host.folder, "other"), { recursive: true });
+    const older = `kestrova ${origin}/ 0000000000ff`;
+    const app = `workbox-precache-v2-${origin}/`;
+    const context = await browser.newContext();
+    await watchWorkers(context);
+    try {
+      const copy = await openPage(context, `${origin}/other/${form.page}`);
+      await takenOver(copy);
+      const [copyCache] = await cacheNames(copy);
+      assert.match(copyCache, new RegExp(`^kestrova ${origin}/other/ `));
+      await copy.evaluate((made) => Promise.all(made.map((name) => caches.open(name))), [older, app]);
+
+      const page = await openPage(context, host.url);
+      await takenOver(page);
+      const worker = await readFile(join(host.folder, "sw.js"), "utf8");
+      const own = `kestrova ${origin}/ ${worker.match(/OURS \+ "(.+?)"/)[1]}`;
+      assert.deepEqual((await cacheNames(page)).sort(), [app, copyCache, own].sort());
+      assert.deepEqual([...copy.problems, ...page.problems], []);
+    } finally {
+      await context.close();
+      await host.close();
+    }
+  });
+});
