@@ -8,7 +8,7 @@
 #   bash scripts/deps.sh [web|test] [package ...]
 set -euo pipefail
 
-program=(cmake ninja-build g++ pkgconf librsvg2-bin qt6-base-dev qt6-svg-dev fonts-liberation2 qt6-translations-l10n)
+program=(cmake ninja-build g++ pkgconf librsvg2-bin qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n)
 # The page: Node renders it (and runs emscripten's tools), esbuild makes
 # its style sheets and scripts small.
 web=(cmake ninja-build librsvg2-bin emscripten nodejs esbuild googletest)
