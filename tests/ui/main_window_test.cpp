@@ -202,10 +202,10 @@ class MainWindowTest : public QObject {
     ShowActive();
     QList<QRect> before;
     for (QWidget* w : window_->findChildren<QWidget*>()) before << w->geometry();
-    window_->resize(900, 700);
-    QCoreApplication::processEvents();
-    window_->resize(200, 100);
-    QCoreApplication::processEvents();
+    for (const QSize size : {QSize(900, 700), QSize(200, 100)}) {
+      window_->resize(size);
+      QTRY_COMPARE(window_->size(), size);
+    }
     QList<QRect> after;
     for (QWidget* w : window_->findChildren<QWidget*>()) after << w->geometry();
     QCOMPARE(after, before);
