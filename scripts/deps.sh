@@ -8,7 +8,7 @@
 #   bash scripts/deps.sh [web|test] [package ...]
 set -euo pipefail
 
-program=(cmake ninja-build g++ pkgconf librsvg2-bin qt6-base-dev qt6-svg-dev fonts-liberation2 qt6-translations-l10n)
+program=(cmake ninja-build g++ pkgconf librsvg2-bin qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n)
 # The page: Node renders it (and runs emscripten's tools), esbuild makes
 # its style sheets and scripts small.
 web=(cmake ninja-build librsvg2-bin emscripten nodejs esbuild googletest)
@@ -22,7 +22,7 @@ case "${1:-}" in
     packages+=("${web[@]}" clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils
       appstream dpkg-dev file valgrind libclang-rt-14-dev lintian mandoc man-db reuse
       g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 fonts-wine chromium
-      imagemagick nsis p7zip-full python3-pefile unzip xvfb xfoil gnuplot-nox python3 python3-pytest devscripts
+      imagemagick nsis p7zip-full python3-pefile unzip xvfb xdotool xfoil gnuplot-nox python3 python3-pytest devscripts
       strip-nondeterminism diffoscope-minimal
       reprotest faketime disorderfs)
     # npm comes with Node.js from most sources; Debian packs it apart.

@@ -10,6 +10,7 @@
 #include "form/rows/window.h"
 #include "ui/diagram_view.h"
 #include "ui/field_edit.h"
+#include "ui/key_order.h"
 #include "ui/show_error.h"
 
 namespace kestrova {
@@ -86,6 +87,7 @@ QWidget* MakeControl(const Row& row, const WindowSession& session, QWidget* pare
 }  // namespace
 
 TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
+  KeepKeysInOrder();  // keys typed fast around an error box land where they were meant to
   setObjectName(QStringLiteral("Kestrova"));
   setWindowTitle(Text(WindowCaption()));
   setFont(FormFont());

@@ -175,17 +175,22 @@
     box.showModal();
   }
 
-  box.addEventListener("close", () => {
-    if (boxes.length > 0) {
-      nextBox();
-      return;
-    }
-    // Chromium gives the field the focus back with its selection astray:
-    // Ctrl+A would select nothing, and typing would go on at its end.
-    returnTo?.focus();
-    returnTo?.setSelectionRange(...selection);
-    returnTo = null;
-  });
+  // OK (clicked, or Enter or Space) or Escape: the box closes, the field has
+  // the focus back with what was selected in it, and the next box, if any,
+  // opens, all before the next key is handled. Keys typed meanwhile come
+  // before the box's close event, which would take the focus back from
+  // wherever they had moved it. Chromium gives the focus back itself, but
+  // with the selection astray: Ctrl+A would select nothing, and typing
+  // would go on at its end.
+  function answered(event) {
+    event.preventDefault();
+    box.close();
+    returnTo.focus();
+    returnTo.setSelectionRange(...selection);
+    if (boxes.length > 0) nextBox();
+  }
+  box.querySelector("form").addEventListener("submit", answered);
+  box.addEventListener("cancel", answered);
 
   // A press on the box anywhere but on OK, its backdrop included, leaves the
   // focus on OK, so that Enter and Space still answer it.

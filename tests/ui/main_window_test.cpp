@@ -66,6 +66,12 @@ class MainWindowTest : public QObject {
   }
   QString Hinge() const { return Result(kestrova::ControlRole::HingeResult)->text(); }
   QString Servo() const { return Result(kestrova::ControlRole::ServoResult)->text(); }
+  QLabel* NoteAfterTheServoResult() const {
+    for (const kestrova::NoteRow& place : kestrova::NoteTable()) {
+      if (place.after == kestrova::ControlRole::ServoResult) return Label(QString::fromLatin1(place.name));
+    }
+    return nullptr;
+  }
 
   // A label's own ground: the window's silver, or the system palette's colour
   // of that role.
@@ -196,10 +202,10 @@ class MainWindowTest : public QObject {
     ShowActive();
     QList<QRect> before;
     for (QWidget* w : window_->findChildren<QWidget*>()) before << w->geometry();
-    window_->resize(900, 700);
-    QCoreApplication::processEvents();
-    window_->resize(200, 100);
-    QCoreApplication::processEvents();
+    for (const QSize size : {QSize(900, 700), QSize(200, 100)}) {
+      window_->resize(size);
+      QTRY_COMPARE(window_->size(), size);
+    }
     QList<QRect> after;
     for (QWidget* w : window_->findChildren<QWidget*>()) after << w->geometry();
     QCOMPARE(after, before);
@@ -492,7 +498,8 @@ class MainWindowTest : public QObject {
     QVERIFY(Label(reading)->isVisible());
     QCOMPARE(Label(reading)->text(), shown);
     TypeOver({QStringLiteral("TTF"), QString()});  // no chord: an error box
-    QCOMPARE(watcher.texts(), QStringList{QString::fromStdString(kestrova::FaultBoxText(kestrova::MathFault::ZeroDivide))});
+    QCOMPARE(watcher.texts(),
+             QStringList{QString::fromStdString(kestrova::FaultBoxText(kestrova::MathFault::ZeroDivide))});
     QVERIFY(Label(reading)->isVisible());
     QCOMPARE(Label(reading)->text(), shown);
     TypeOver({QStringLiteral("TTF"), QStringLiteral("170")});
@@ -508,12 +515,32 @@ class MainWindowTest : public QObject {
     TypeOver({QStringLiteral("Teta"), QStringLiteral("30")});
     QLabel* servo = Result(kestrova::ControlRole::ServoResult);
     QCOMPARE(servo->text(), kInputError);
-    QLabel* note = nullptr;
-    for (const kestrova::NoteRow& place : kestrova::NoteTable()) {
-      if (place.after == kestrova::ControlRole::ServoResult) note = Label(QString::fromLatin1(place.name));
-    }
+    QLabel* note = NoteAfterTheServoResult();
     QVERIFY(note != nullptr && note->isVisible());
     QVERIFY(note->x() > servo->geometry().right());
+    QVERIFY(note->geometry().right() < window_->width());
+  }
+
+  // A servo moment grown long leaves the linkage's note less room than its
+  // brief needs: the brief is cut short with "…", and what is left fits.
+  void aNoteLeftTooLittleRoomIsCutWithAnEllipsis() {
+    const kestrova::NoteExample* unreachable = nullptr;
+    for (const kestrova::NoteExample& example : kestrova::kNoteExamples) {
+      if (example.field == "Teta" && example.text == "30") unreachable = &example;
+    }
+    QVERIFY(unreachable != nullptr);
+    ShowActive();
+    TypeOver({Utf8(unreachable->field), Utf8(unreachable->text)});
+    TypeOver({QStringLiteral("TVm"), QStringLiteral("1000000")});
+    QLabel* note = NoteAfterTheServoResult();
+    QVERIFY(note != nullptr && note->isVisible());
+    const QString brief = Utf8(unreachable->brief);
+    QVERIFY2(note->fontMetrics().horizontalAdvance(brief) > note->width(), qPrintable(Servo()));
+    const QString shown = note->text();
+    QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(u'…')) && brief.startsWith(shown.chopped(1)),
+             qPrintable(shown));
+    QVERIFY(note->fontMetrics().horizontalAdvance(shown) <= note->width());
+    QVERIFY(note->x() > Result(kestrova::ControlRole::ServoResult)->geometry().right());
     QVERIFY(note->geometry().right() < window_->width());
   }
 

@@ -69,6 +69,19 @@ export async function openPage(context, url = pageUrl, { early = false } = {}) {
   return page;
 }
 
+// Holds the core's script back until the function this gives is called, so
+// that what a test does meanwhile is certainly done before the core is
+// there (on a first visit, served: no service worker has kept it yet).
+export async function holdCore(context) {
+  let release;
+  const released = new Promise((done) => (release = done));
+  await context.route("**/*-core.js", async (route) => {
+    await released;
+    await route.continue();
+  });
+  return release;
+}
+
 // Waits until the core is loaded and the fields' changes run.
 export function coreReady(page) {
   return page.waitForFunction((ready) => performance.getEntriesByName(ready).length > 0, names.ready);
@@ -96,11 +109,16 @@ export async function typeOver(page, id, text) {
   else await page.keyboard.type(text);
 }
 
-// Reads the open box's text and presses its OK.
+// Reads the open box's text and presses its OK; done once the box is
+// closed and a field has the focus back, or the next box is open, so that
+// the next key goes where the box sent it.
 export async function answerBox(page) {
   const text = await boxOf(page).locator("p").textContent();
   await boxOf(page).getByRole("button", { name: "OK" }).click();
-  await boxOf(page).waitFor({ state: "hidden" });
+  await page.waitForFunction(
+    ({ box, field }) => document.getElementById(box).open || document.activeElement.matches(field),
+    { box: names.box, field: `input[${names.field}]` },
+  );
   return text;
 }
 

@@ -32,15 +32,19 @@ async function hostedCopy(headers = {}) {
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
-// Waits until the page's caches are as wanted (the worker updates in the
-// background, some time after a load).
-async function untilCaches(page, wanted) {
-  for (let tries = 0; tries < 100; ++tries) {
-    if (wanted(await cacheNames(page))) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`caches stay ${await cacheNames(page)}`);
+// From the first script of every page in the context on, counts the times
+// a worker takes the page over: the first version's once it is installed,
+// a new version's some time after a load, as it updates in the background.
+// Its state is "activated" once it has deleted the caches it replaces;
+// takenOver waits for both.
+async function watchWorkers(context) {
+  await context.addInitScript(() => {
+    window.takenOver = 0;
+    navigator.serviceWorker?.addEventListener("controllerchange", () => window.takenOver++);
+  });
 }
+const takenOver = (page) =>
+  page.waitForFunction(() => window.takenOver > 0 && navigator.serviceWorker.controller.state === "activated");
 
 describe("installing", () => {
   test("Chromium finds nothing missing, and every picture the manifest names has its stated size", async () => {
@@ -168,9 +172,10 @@ describe("updating", () => {
     const month = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
     const host = await hostedCopy({ "cache-control": "max-age=86400", "last-modified": month });
     const context = await browser.newContext();
+    await watchWorkers(context);
     try {
       const page = await openPage(context, host.url);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await takenOver(page);
       const [first] = await cacheNames(page);
       assert.equal(await page.getByText(form.newVersion, { exact: true }).isVisible(), false);
 
@@ -184,7 +189,8 @@ describe("updating", () => {
       await page.reload();
       await coreReady(page);
       assert.equal(await newBuild(), false, "the page that was open when the new build came stays as it was");
-      await untilCaches(page, (names) => !names.includes(first));
+      await takenOver(page);
+      assert.ok(!(await cacheNames(page)).includes(first), first);
       // It says so, quietly, and goes on as it is.
       await page.getByText(form.newVersion, { exact: true }).waitFor({ state: "visible" });
       assert.equal(await newBuild(), false);
@@ -227,6 +233,38 @@ describe("updating", () => {
       for (const file of [form.page, "kestrova.js", "box.css", "stop.svg", "diagram.svg", "manifest.webmanifest"]) {
         assert.ok(kept.includes(file), file);
       }
+    } finally {
+      await context.close();
+      await host.close();
+    }
+  });
+});
+
+describe("the worker's caches", () => {
+  test("a new version deletes the caches of the versions before, and no other page's of the host", async () => {
+    const host = await hostedCopy();
+    const origin = new URL(host.url).origin;
+    // A copy of the page in another folder of the host, visited first: its
+    // worker keeps its own cache. And, made by hand, a cache of an older
+    // version of the page here and one of another app on the host.
+    await cp(site, join(host.folder, "other"), { recursive: true });
+    const older = `kestrova ${origin}/ 0000000000ff`;
+    const app = `workbox-precache-v2-${origin}/`;
+    const context = await browser.newContext();
+    await watchWorkers(context);
+    try {
+      const copy = await openPage(context, `${origin}/other/${form.page}`);
+      await takenOver(copy);
+      const [copyCache] = await cacheNames(copy);
+      assert.match(copyCache, new RegExp(`^kestrova ${origin}/other/ `));
+      await copy.evaluate((made) => Promise.all(made.map((name) => caches.open(name))), [older, app]);
+
+      const page = await openPage(context, host.url);
+      await takenOver(page);
+      const worker = await readFile(join(host.folder, "sw.js"), "utf8");
+      const own = `kestrova ${origin}/ ${worker.match(/OURS \+ "(.+?)"/)[1]}`;
+      assert.deepEqual((await cacheNames(page)).sort(), [app, copyCache, own].sort());
+      assert.deepEqual([...copy.problems, ...page.problems], []);
     } finally {
       await context.close();
       await host.close();

@@ -210,6 +210,7 @@ describe("the page from disk", () => {
       runs = await countRuns();
       await page.evaluate((dragged) => (window.dragged = dragged), text);
       await page.locator("#source").dragTo(field("TSH"));
+      await page.waitForFunction(() => window.runs > 0); // the drop has landed
       assert.equal(await field("TSH").inputValue(), kept);
       assert.equal(await runs(), 1);
       assert.deepEqual(await results(), typed);

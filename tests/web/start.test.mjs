@@ -8,13 +8,13 @@ import assert from "node:assert/strict";
 import { cp, mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { setTimeout as delay } from "node:timers/promises";
 import {
   answerBox,
   boxOf,
   boxTexts,
   coreReady,
   form,
+  holdCore,
   names,
   openPage,
   pageUrl,
@@ -112,10 +112,10 @@ describe("a link", () => {
     });
   }
 
-  // However long the page has been open, the address follows within a
-  // moment; and a key held down rewrites it at most every 100 ms, since
-  // Firefox and Safari refuse a page that rewrites it hundreds of times in
-  // a few seconds.
+  // However long the page has been open, the address follows within 100 ms;
+  // and a key held down rewrites it at most every 100 ms, since Firefox and
+  // Safari refuse a page that rewrites it hundreds of times in a few
+  // seconds. The page's clock is the test's.
   test("follows the fields within a moment, but rewrites the address at most every 100 ms", async () => {
     await freshContext();
     await context.addInitScript(() => {
@@ -124,14 +124,27 @@ describe("a link", () => {
       history.replaceState = (...args) => (window.writes++, replace(...args));
     });
     const page = await openPage(context);
-    await delay(3000);
+    // Three seconds on, and then the page's time stands still between steps.
+    await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 3000);
+    const address = () => page.evaluate(() => [window.writes, new URLSearchParams(location.search).get("TVm")]);
     await typeOver(page, "TVm", "25");
-    await page.waitForFunction(() => new URLSearchParams(location.search).get("TVm") === "25", null, { timeout: 1000 });
-    const [start, writes] = await page.evaluate(() => [performance.now(), window.writes]);
-    await typeOver(page, "TVm", "0".repeat(200));
-    await page.waitForFunction(() => new URLSearchParams(location.search).get("TVm").length === 200);
-    const [end, written] = await page.evaluate(() => [performance.now(), window.writes]);
-    assert.ok(written - writes <= (end - start) / 100 + 1, `${written - writes} writes in ${end - start} ms`);
+    const [writes] = await address();
+    await page.clock.runFor(100);
+    assert.deepEqual(await address(), [writes + 1, "25"]);
+    // A key every 10 ms for two seconds, and then the last write.
+    const [before] = await address();
+    await typeOver(page, "TVm", "");
+    const keys = 200;
+    for (let key = 0; key < keys; ++key) {
+      await page.clock.runFor(10);
+      await page.keyboard.type("0");
+    }
+    await page.clock.runFor(100);
+    const [written, text] = await address();
+    assert.equal(text, "0".repeat(keys));
+    const span = keys * 10 + 100;
+    assert.ok(written - before <= span / 100 + 1, `${written - before} writes in ${span} ms`);
   });
 
   test(`takes its texts only as texts, and at most ${form.linkMaxLength} characters of each`, async () => {
@@ -161,20 +174,16 @@ describe("before the core is there", () => {
     const reference = await openPage(await freshContext(), pageUrl + query);
     const typed = { ...(await typeEdits(reference, edits)), texts: await texts(reference) };
 
-    // The core's script comes a second and a half late (on this first
-    // visit no service worker has kept it yet).
-    await freshContext();
-    await context.route("**/*-core.js", async (route) => {
-      await delay(1500);
-      await route.continue();
-    });
+    // The core's script comes once the keys are typed.
+    const release = await holdCore(await freshContext());
     const page = await openPage(context, `${host.url}/${form.page}${query}`, { early: true });
     for (const [id, text] of edits) await typeOver(page, id, text);
-    assert.equal(await ready(page), 0, "typed too late");
+    assert.equal(await ready(page), 0);
     const loading = page.getByText(form.loading, { exact: true });
     await loading.waitFor({ state: "visible" });
     assert.deepEqual(await resultsOf(page), kStored);
 
+    release();
     await coreReady(page);
     const boxes = [];
     while (await boxOf(page).isVisible()) boxes.push(await answerBox(page));
@@ -193,19 +202,16 @@ describe("before the core is there", () => {
     const reference = await openPage(await freshContext());
     const typed = await typeEdits(reference, [["TSH", "0.25"]]);
     const typedOver = await typeEdits(reference, [["TSH", "10"]]);
-    await freshContext();
+    const release = await holdCore(await freshContext());
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
-    await context.route("**/*-core.js", async (route) => {
-      await delay(1500);
-      await route.continue();
-    });
     const page = await openPage(context, `${host.url}/${form.page}`, { early: true });
     await page.evaluate(() => navigator.clipboard.writeText("0.25\n7"));
     await page.locator("#TSH").focus();
     await page.keyboard.press("Control+A");
     await page.keyboard.press("Control+V");
-    assert.equal(await ready(page), 0, "pasted too late");
+    assert.equal(await ready(page), 0);
     assert.equal(await page.locator("#TSH").inputValue(), kStoredTexts.TSH);
+    release();
     await coreReady(page);
     assert.equal(await page.locator("#TSH").inputValue(), "0.25");
     assert.deepEqual(await resultsOf(page), typed.results);
