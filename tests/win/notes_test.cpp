@@ -70,7 +70,8 @@ std::vector<HWND> OtherControls(HWND window, HWND one) {
 }
 
 // Puts a text into a field as one change: pasted, or Delete for none, over
-// its whole text, selected as the field is entered anew.
+// its whole text, selected as the field is entered anew; returns once the
+// field has taken as much of it as it holds (a megabyte takes a while).
 void Put(KestrovaProcess& kestrova, std::string_view field, const std::string& text) {
   if (kestrova.FocusedControl() == field) {
     PressKey(VK_TAB, {VK_SHIFT});
@@ -83,6 +84,8 @@ void Put(KestrovaProcess& kestrova, std::string_view field, const std::string& t
     SetClipboardText(text);
     PressKey('V', {VK_CONTROL});
   }
+  const std::string kept = text.substr(0, kFieldMaxLength);
+  ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, field, kept); }, 30000)) << kestrova.Text(field);
 }
 
 // The note of that member shows its text in full, at its place, over
@@ -151,7 +154,6 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
     const std::string kept = text.substr(0, kFieldMaxLength);
     const bool faults = std::holds_alternative<ShownFault>(Shadow().Change(example.field, kept));
     Put(kestrova, example.field, text);
-    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(example.field) == kept; }, 30000));
     Note InputNotes::*shown = example.on == NoteOn::Field     ? &InputNotes::reading
                               : example.on == NoteOn::Linkage ? &InputNotes::linkage
                                                               : nullptr;
@@ -166,7 +168,6 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
     // Put back, the note is gone.
     const std::string stored = FindField(example.field)->control->text;
     Put(kestrova, example.field, stored);
-    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(example.field) == stored; }));
     ExpectNote(kestrova, nullptr, "");
   }
   EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
@@ -177,7 +178,6 @@ TEST_F(Notes, ComeAndGoWithUndoAndCarryTheirTextAsTooltip) {
   const NoteExample& comma = kNoteExamples[0];
   ASSERT_EQ(comma.on, NoteOn::Field);
   Put(kestrova, comma.field, std::string(comma.text));
-  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == comma.text; }));
   ExpectNote(kestrova, &InputNotes::reading, comma.note);
   HWND note = nullptr;
   for (const NoteRow& row : NoteTable()) {
@@ -197,7 +197,6 @@ TEST_F(Notes, StandPastAResultGrownLong) {
   KestrovaProcess kestrova;
   Put(kestrova, "TTK", "200");  // wider than the chord
   Put(kestrova, "Teta", "30");
-  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("Teta") == "30"; }));
   EXPECT_EQ(kestrova.Text(ServoName()), "Eingabefehler");
   const Note note = NotesOf(Shadow().Change("Teta", "30")).linkage;
   ExpectNote(kestrova, &InputNotes::linkage, note.text);
