@@ -79,9 +79,4 @@ std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std
   return tip;
 }
 
-bool MouseAway(const KestrovaProcess& kestrova) {
-  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-  return WaitUntil([&] { return ShownTip(kestrova).empty(); });
-}
-
 }  // namespace kestrova::test

@@ -37,8 +37,4 @@ class AccessibleTest : public testing::Test {
 // expected one or after a while.
 std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std::string& expected);
 
-// Puts the mouse in the screen's far corner, off the window, and waits
-// until none of the program's tips shows; tells whether none does.
-bool MouseAway(const KestrovaProcess& kestrova);
-
 }  // namespace kestrova::test

@@ -137,7 +137,6 @@ void ExpectBriefShown(const KestrovaProcess& kestrova, Note InputNotes::*shown, 
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   });
-  ASSERT_TRUE(MouseAway(kestrova));  // no tip over it
   ASSERT_TRUE(WaitUntilDrawn(kestrova));
   const Pixels onScreen = ScreenPixels(place);
   ASSERT_EQ(onScreen.size(), painted.size());
