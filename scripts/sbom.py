@@ -25,7 +25,8 @@ the source archive it was built from and from data/third_party.toml:
       download writes the same bytes.
 
 A component with no licence, or whose Debian package is not installed (so
-that its version is unknown), is an error.
+that its version is unknown), is an error, and so is a link in a package or
+the source archive.
 """
 
 import argparse
@@ -51,7 +52,7 @@ DEBIAN_RELEASE = dict(re.findall(r"^(\w+)=(.*)$", Path("/etc/os-release").read_t
 
 
 class ComponentError(Exception):
-    """A component the document cannot describe truthfully."""
+    """A component or a file the document cannot describe truthfully."""
 
 
 def debian_field(package, field):
@@ -102,19 +103,23 @@ def files_of(kind, artifact):
     uninstaller and the plug-ins it runs from a temporary folder are NSIS's
     own, the component NSIS)."""
     files = {}
-    if kind == "deb":
-        tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", artifact], check=True, capture_output=True).stdout
-        with tarfile.open(fileobj=io.BytesIO(tree)) as archive:
+    if kind in ("deb", "source"):
+        if kind == "deb":
+            tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", artifact], check=True, capture_output=True).stdout
+            archive = tarfile.open(fileobj=io.BytesIO(tree))
+        else:
+            archive = tarfile.open(artifact)
+        with archive:
             for member in archive.getmembers():
+                if member.isdir():
+                    continue
+                name = "./" + (member.name.removeprefix("./") if kind == "deb" else member.name.split("/", 1)[1])
+                # SPDX 2.3 has no file that is a link; listed with what it
+                # links to, it would carry another file's checksums.
+                if member.issym() or member.islnk():
+                    raise ComponentError(f"{name} is a link to {member.linkname}, which SPDX 2.3 cannot list")
                 if member.isfile():
-                    files["./" + member.name.removeprefix("./")] = archive.extractfile(member).read()
-    elif kind == "source":
-        # A link in the archive (a licence's text under two names) holds
-        # what it links to.
-        with tarfile.open(artifact) as archive:
-            for member in archive.getmembers():
-                if member.isfile() or member.issym():
-                    files["./" + member.name.split("/", 1)[1]] = archive.extractfile(member).read()
+                    files[name] = archive.extractfile(member).read()
     elif kind == "installer":
         with tempfile.TemporaryDirectory() as folder:
             subprocess.run(["7z", "x", f"-o{folder}", artifact], check=True, capture_output=True)
