@@ -5,7 +5,8 @@ against the download itself: it is valid against the SPDX 2.3 JSON Schema
 (ajv, in MODULES); it describes its download by name and SHA-256, the same
 as SHA256SUMS; it lists every file the download holds, each with the
 SHA-1 and SHA-256 of that file as the download holds it (unpacked here by
-dpkg-deb, unzip, 7z and tar), and nothing else; the source archive's lists
+dpkg-deb, unzip, 7z and tar; a link's are those of the name it links to,
+never those of another file), and nothing else; the source archive's lists
 each of Kestrova's own files with its licence; every other document names
 the source archive it was built from, by its SHA-256; and it lists every
 component of others that the download carries, needs or recommends, each
@@ -76,9 +77,15 @@ def held_files(kind, command, download, folder):
     held = {}
     for path in top.rglob("*"):
         name = "./" + path.relative_to(top).as_posix()
-        if path.is_file() and not (kind == "installer" and NSIS_OWN.match(name)):
+        if path.is_symlink():
+            # A link's own content is the name of what it links to: listed
+            # with that file's checksums, it would pass for that file.
+            content = os.readlink(path).encode()
+        elif path.is_file() and not (kind == "installer" and NSIS_OWN.match(name)):
             content = path.read_bytes()
-            held[name] = (hashlib.sha1(content).hexdigest(), hashlib.sha256(content).hexdigest())
+        else:
+            continue
+        held[name] = (hashlib.sha1(content).hexdigest(), hashlib.sha256(content).hexdigest())
     return held
 
 
