@@ -57,15 +57,22 @@ while(downloads)
   list(APPEND kinds ${kind} ${name})
   if(kind STREQUAL "source")
     set(source_archive ${DIST}/${name})
+  elseif(kind STREQUAL "installer")
+    # The script CPack wrote and NSIS compiled: the shortcuts it makes.
+    file(GLOB nsis_script ${out}/_CPack_Packages/*/NSIS/project.nsi)
   endif()
 endwhile()
 
 # The SPDX document of each download, and SHA256SUMS over every file.
 while(kinds)
   list(POP_FRONT kinds kind name)
+  set(script "")
+  if(kind STREQUAL "installer")
+    set(script --nsis-script=${nsis_script})
+  endif()
   run(${PYTHON} ${SOURCE}/scripts/sbom.py document ${SOURCE}/data/third_party.toml ${kind} ${DIST}/${name}
       ${source_archive} ${epoch} ${DIST}/${name}.spdx.json --version=${VERSION} --authors=${AUTHORS}
-      --copyright=${COPYRIGHT} --homepage=${HOMEPAGE})
+      --copyright=${COPYRIGHT} --homepage=${HOMEPAGE} ${script})
 endwhile()
 file(GLOB files RELATIVE ${DIST} ${DIST}/*)
 list(SORT files)

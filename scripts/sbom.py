@@ -10,12 +10,14 @@ the source archive it was built from and from data/third_party.toml:
 
   sbom.py document DATA KIND ARTIFACT SOURCE_ARCHIVE EPOCH OUTPUT
                    --version VERSION --authors WHO
-                   --copyright LINE --homepage URL
+                   --copyright LINE --homepage URL [--nsis-script SCRIPT]
       the SPDX 2.3 document of one download (JSON): the download with its
       SHA-256; every file it holds with its checksums (the package's files
       as they are installed, an archive's members, the files the installer
-      puts in place); in the source archive's, each file's licence and
-      copyright as REUSE reads them from the archive; every component of
+      puts in place, its uninstaller among them); in the installer's, the
+      Start menu shortcuts it makes, as SCRIPT (the NSIS script it was
+      compiled from) makes them; in the source archive's, each file's
+      licence and copyright as REUSE reads them from the archive; every component of
       others it carries, needs or recommends, with its version, licence,
       supplier and download location, related to the file it is linked
       into (STATIC_LINK) or to the download (CONTAINS, DEPENDS_ON,
@@ -41,7 +43,7 @@ import tarfile
 import tempfile
 import tomllib
 import zipfile
-from pathlib import Path
+from pathlib import Path, PureWindowsPath
 
 PROJECT_LICENSE = "GPL-3.0-or-later"
 # Each component is built from a Debian package of the release the
@@ -99,9 +101,10 @@ def notices(data_path, template_path, output_path):
 def files_of(kind, artifact):
     """The files a download holds, as {name: content}: a package's as
     installed ("./usr/bin/kestrova"), an archive's members below its top
-    folder, and what the installer puts into the folder it installs to (its
-    uninstaller and the plug-ins it runs from a temporary folder are NSIS's
-    own, the component NSIS)."""
+    folder, and what the installer puts into the folder it installs to, its
+    uninstaller too, which 7-Zip reads from it byte for byte as the
+    installer writes it (the plug-ins it runs from a temporary folder it
+    removes again)."""
     files = {}
     if kind in ("deb", "source"):
         if kind == "deb":
@@ -125,7 +128,7 @@ def files_of(kind, artifact):
             subprocess.run(["7z", "x", f"-o{folder}", artifact], check=True, capture_output=True)
             for path in sorted(Path(folder).rglob("*")):
                 name = path.relative_to(folder).as_posix()
-                if path.is_file() and not name.startswith("$PLUGINSDIR/") and name != "Uninstall.exe":
+                if path.is_file() and not name.startswith("$PLUGINSDIR/"):
                     files["./" + name] = path.read_bytes()
     else:
         with zipfile.ZipFile(artifact) as archive:
@@ -133,6 +136,20 @@ def files_of(kind, artifact):
                 if not member.is_dir():
                     files["./" + member.filename.split("/", 1)[-1]] = archive.read(member)
     return dict(sorted(files.items()))
+
+
+def shortcuts_of(script):
+    r"""The Start menu shortcuts an NSIS installer makes, as the script it
+    was compiled from makes them, each as (its path below the Start menu's
+    programs folder, the installed file it starts), in the folder the
+    installer offers, named as the installer is:
+      Name "Kestrova" ... CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Kestrova.lnk" "$INSTDIR\.\kestrova.exe"
+      -> ("Kestrova/Kestrova.lnk", "./kestrova.exe")"""
+    text = Path(script).read_text(encoding="utf-8-sig")
+    folder = re.search(r'^\s*Name "([^"]+)"', text, re.M).group(1)
+    return [(f"{folder}/{link}", "./" + PureWindowsPath(target).as_posix())
+            for link, target in re.findall(r'^\s*CreateShortCut "\$SMPROGRAMS\\\$STARTMENU_FOLDER\\([^"]+)" '
+                                           r'"\$INSTDIR\\([^"]+)"', text, re.M)]
 
 
 def reuse_of(files):
@@ -256,6 +273,22 @@ def document(args):
         relationships.append((download_id, "CONTAINS", file_ids[path]))
     own_licences = sorted({licence for licences, _, _ in reuse.values() for licence in licences}) or [PROJECT_LICENSE]
 
+    # What the installer puts in place beside its files: the Start menu
+    # shortcuts. Windows writes a shortcut's bytes as it installs, naming
+    # the folder chosen, so there is no checksum to list it as a file with;
+    # each is an annotation of the download.
+    annotations = []
+    if args.kind == "installer":
+        for link, target in shortcuts_of(args.nsis_script):
+            if target not in file_ids:
+                raise ComponentError(f"the shortcut {link} starts {target}, which {name} does not install")
+            folder = link.split("/")[0]
+            annotations.append({
+                "annotationDate": created, "annotationType": "OTHER", "annotator": "Tool: kestrova-sbom.py",
+                "comment": f"Start menu shortcut {link} to {target}: made as the installer runs, in the Start menu of "
+                           f"all users, in the folder chosen there ({folder} unless another is); its bytes are "
+                           "Windows' own and name the folder installed to, so it has no checksum."})
+
     # The components of others, each one package.
     packages = []
     if args.kind == "deb":
@@ -306,6 +339,8 @@ def document(args):
         "copyrightText": args.copyright,
         "primaryPackagePurpose": purpose,
     }
+    if annotations:
+        download["annotations"] = annotations
     # What every other download was built from.
     if args.kind != "source":
         source_name = Path(args.source_archive).name
@@ -355,7 +390,10 @@ def main():
         parser.add_argument(argument)
     for option in ("version", "authors", "copyright", "homepage"):
         parser.add_argument(f"--{option}", required=True)
+    parser.add_argument("--nsis-script")
     args = parser.parse_args()
+    if args.kind == "installer" and not args.nsis_script:
+        parser.error("an installer's document needs the NSIS script it was compiled from (--nsis-script)")
     try:
         document(args)
     except ComponentError as error:
