@@ -132,7 +132,7 @@ def checksums_of(paths):
 
 
 sums = dict(reversed(line.split("  ", 1)) for line in open(f"{dist}/SHA256SUMS").read().splitlines())
-downloads = sorted(name for name in sums if not name.endswith(".spdx.json"))
+downloads = sorted(name for name in sums if not name.endswith((".spdx.json", ".buildinfo")))
 documents = sorted(name for name in sums if name.endswith(".spdx.json"))
 check(len(downloads) == len(KINDS), f"{len(KINDS)} downloads expected, SHA256SUMS names {downloads}")
 
