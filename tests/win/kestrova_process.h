@@ -41,7 +41,6 @@ class KestrovaProcess {
   KestrovaProcess& operator=(const KestrovaProcess&) = delete;
 
   DWORD ProcessId() const { return process_.dwProcessId; }
-  HANDLE Process() const { return process_.hProcess; }
   HWND Window() const { return window_; }
   HWND Control(std::string_view name) const;
   // A control's text, UTF-8, read with WM_GETTEXT.
