@@ -4,8 +4,8 @@
 # Every download, each built by the preset of CMakePresets.json that makes
 # it, gathered in dist/: the Debian package and the source archive
 # (release), the Windows archive and installer (windows) and the page's
-# archive (web); beside each its SPDX document, and SHA256SUMS over them
-# all. This build compiles nothing itself (cmake/dist_build.cmake does the
+# archive (web); beside each its SPDX document; what they were built with,
+# in .buildinfo files; and SHA256SUMS over them all. This build compiles nothing itself (cmake/dist_build.cmake does the
 # work, with the facts of this project written to dist_facts.cmake); its
 # tests check dist/ and build it all again elsewhere to compare.
 #   cmake --workflow --preset dist
@@ -16,6 +16,7 @@ find_program(KESTROVA_7Z 7z REQUIRED)  # reads the installer's files for its SPD
 set(KESTROVA_DIST ${PROJECT_BINARY_DIR}/dist)
 set(KESTROVA_DIST_FACTS ${PROJECT_BINARY_DIR}/dist_facts.cmake)
 file(CONFIGURE OUTPUT ${KESTROVA_DIST_FACTS} CONTENT [[
+set(NAME "@KESTROVA_NAME@")
 set(VERSION "@PROJECT_VERSION@")
 set(RELEASE_DATE "@KESTROVA_RELEASE_DATE@")
 set(PYTHON "@KESTROVA_PYTHON@")

@@ -3,12 +3,13 @@
 
 # Builds every download of SOURCE and gathers it in DIST, with its SPDX
 # document (scripts/sbom.py, which reads each download and the source
-# archive) and SHA256SUMS; the packages are written to WORK first. Each is
+# archive), what they were built with (scripts/buildinfo.py) and
+# SHA256SUMS; the packages are written to WORK first. Each is
 # built by its preset, in the preset's folder; with LEAN, without tests or
 # benchmarks (the reproducibility tests build further copies so). Every
 # download is dated by SOURCE_DATE_EPOCH (cmake/source_date_epoch.cmake).
-# FACTS names the version, the release day, Python and who makes Kestrova
-# (written by cmake/dist.cmake).
+# FACTS names the product's file name, the version, the release day,
+# Python and who makes Kestrova (written by cmake/dist.cmake).
 #   cmake -DSOURCE=... -DDIST=... -DWORK=... [-DLEAN=ON] -DFACTS=... -P cmake/dist_build.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${FACTS})
@@ -55,18 +56,44 @@ while(downloads)
   file(COPY ${artifact} DESTINATION ${DIST})
   get_filename_component(name ${artifact} NAME)
   list(APPEND kinds ${kind} ${name})
+  if(kind STREQUAL "deb")
+    set(deb ${DIST}/${name})
+  else()
+    list(APPEND others ${DIST}/${name})
+  endif()
   if(kind STREQUAL "source")
     set(source_archive ${DIST}/${name})
+  elseif(kind STREQUAL "installer")
+    # The script CPack wrote and NSIS compiled: the shortcuts it makes.
+    file(GLOB nsis_script ${out}/_CPack_Packages/*/NSIS/project.nsi)
   endif()
 endwhile()
 
-# The SPDX document of each download, and SHA256SUMS over every file.
+# The SPDX document of each download.
 while(kinds)
   list(POP_FRONT kinds kind name)
+  set(script "")
+  if(kind STREQUAL "installer")
+    set(script --nsis-script=${nsis_script})
+  endif()
   run(${PYTHON} ${SOURCE}/scripts/sbom.py document ${SOURCE}/data/third_party.toml ${kind} ${DIST}/${name}
       ${source_archive} ${epoch} ${DIST}/${name}.spdx.json --version=${VERSION} --authors=${AUTHORS}
-      --copyright=${COPYRIGHT} --homepage=${HOMEPAGE})
+      --copyright=${COPYRIGHT} --homepage=${HOMEPAGE} ${script})
 endwhile()
+
+# What they were built with, in Debian's .buildinfo format: the Debian
+# package's beside it, as Debian names it, and one file for the others,
+# each with the source archive; from the packages deps.sh installs.
+execute_process(COMMAND bash ${SOURCE}/scripts/deps.sh --list test OUTPUT_FILE ${WORK}/build-depends
+  COMMAND_ERROR_IS_FATAL ANY)
+get_filename_component(deb_name ${deb} NAME_WLE)
+foreach(buildinfo "${deb_name}.buildinfo;${source_archive};${deb}" "${NAME}-${VERSION}.buildinfo;${others}")
+  list(POP_FRONT buildinfo output)
+  run(${PYTHON} ${SOURCE}/scripts/buildinfo.py ${DIST}/${output} ${epoch} ${buildinfo} --source=${NAME}
+      --version=${VERSION} --build-depends=${WORK}/build-depends)
+endforeach()
+
+# SHA256SUMS over every file.
 file(GLOB files RELATIVE ${DIST} ${DIST}/*)
 list(SORT files)
 set(sums "")

@@ -22,8 +22,9 @@ endif()
 # Linux: the program, and what a desktop and a Debian system need to know of
 # it (written by data/): the launcher entry, the icon and the software-centre
 # metadata, all named by the application id; the manual pages; the copyright
-# and the changelog; and lintian's note on the one check that cannot see the
-# program's hardening.
+# and the changelog; and, in the Debian package only (its component deb,
+# which a plain installation leaves out: cmake/packages.cmake), lintian's
+# note on the one check that cannot see the program's hardening.
 include(GNUInstallDirs)
 set(data ${PROJECT_BINARY_DIR}/data)
 
@@ -36,4 +37,4 @@ install(FILES ${data}/man/de/${KESTROVA_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_M
 install(FILES ${data}/changelog.gz ${data}/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${KESTROVA_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-  RENAME ${KESTROVA_NAME})
+  RENAME ${KESTROVA_NAME} COMPONENT deb EXCLUDE_FROM_ALL)

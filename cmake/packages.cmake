@@ -37,6 +37,12 @@ endif()
 # font, and Qt's German translation of its own texts (without it the fields'
 # context menu is English).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+# Everything a plain installation installs, and what only the package
+# carries (cmake/install.cmake's component deb).
+if(NOT WIN32 AND NOT EMSCRIPTEN)
+  set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/" "${PROJECT_BINARY_DIR};${PROJECT_NAME};deb;/")
+endif()
 
 # --- Windows: the archive and the installer ----------------------------------
 # The archive holds the program to start from anywhere; the installer puts

@@ -4,9 +4,15 @@
 # Installs the Debian 12 packages that building Kestrova needs: the desktop
 # program by default, the page with "web", everything the tests use with
 # "test"; plus any package named after that. Checks first, so a ready
-# machine installs nothing.
-#   bash scripts/deps.sh [web|test] [package ...]
+# machine installs nothing. With --list, it names them, one a line, and
+# installs nothing (the downloads' .buildinfo files start from that list).
+#   bash scripts/deps.sh [--list] [web|test] [package ...]
 set -euo pipefail
+list=false
+if [[ ${1:-} == --list ]]; then
+  list=true
+  shift
+fi
 
 program=(cmake ninja-build g++ pkgconf librsvg2-bin qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n)
 # The page: Node renders it (and runs emscripten's tools), esbuild makes
@@ -31,6 +37,10 @@ case "${1:-}" in
     ;;
 esac
 packages+=("$@")
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,12 +10,14 @@ the source archive it was built from and from data/third_party.toml:
 
   sbom.py document DATA KIND ARTIFACT SOURCE_ARCHIVE EPOCH OUTPUT
                    --version VERSION --authors WHO
-                   --copyright LINE --homepage URL
+                   --copyright LINE --homepage URL [--nsis-script SCRIPT]
       the SPDX 2.3 document of one download (JSON): the download with its
       SHA-256; every file it holds with its checksums (the package's files
       as they are installed, an archive's members, the files the installer
-      puts in place); in the source archive's, each file's licence and
-      copyright as REUSE reads them from the archive; every component of
+      puts in place, its uninstaller among them); in the installer's, the
+      Start menu shortcuts it makes, as SCRIPT (the NSIS script it was
+      compiled from) makes them; in the source archive's, each file's
+      licence and copyright as REUSE reads them from the archive; every component of
       others it carries, needs or recommends, with its version, licence,
       supplier and download location, related to the file it is linked
       into (STATIC_LINK) or to the download (CONTAINS, DEPENDS_ON,
@@ -25,7 +27,8 @@ the source archive it was built from and from data/third_party.toml:
       download writes the same bytes.
 
 A component with no licence, or whose Debian package is not installed (so
-that its version is unknown), is an error.
+that its version is unknown), is an error, and so is a link in a package or
+the source archive.
 """
 
 import argparse
@@ -40,7 +43,7 @@ import tarfile
 import tempfile
 import tomllib
 import zipfile
-from pathlib import Path
+from pathlib import Path, PureWindowsPath
 
 PROJECT_LICENSE = "GPL-3.0-or-later"
 # Each component is built from a Debian package of the release the
@@ -51,7 +54,7 @@ DEBIAN_RELEASE = dict(re.findall(r"^(\w+)=(.*)$", Path("/etc/os-release").read_t
 
 
 class ComponentError(Exception):
-    """A component the document cannot describe truthfully."""
+    """A component or a file the document cannot describe truthfully."""
 
 
 def debian_field(package, field):
@@ -98,29 +101,34 @@ def notices(data_path, template_path, output_path):
 def files_of(kind, artifact):
     """The files a download holds, as {name: content}: a package's as
     installed ("./usr/bin/kestrova"), an archive's members below its top
-    folder, and what the installer puts into the folder it installs to (its
-    uninstaller and the plug-ins it runs from a temporary folder are NSIS's
-    own, the component NSIS)."""
+    folder, and what the installer puts into the folder it installs to, its
+    uninstaller too, which 7-Zip reads from it byte for byte as the
+    installer writes it (the plug-ins it runs from a temporary folder it
+    removes again)."""
     files = {}
-    if kind == "deb":
-        tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", artifact], check=True, capture_output=True).stdout
-        with tarfile.open(fileobj=io.BytesIO(tree)) as archive:
+    if kind in ("deb", "source"):
+        if kind == "deb":
+            tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", artifact], check=True, capture_output=True).stdout
+            archive = tarfile.open(fileobj=io.BytesIO(tree))
+        else:
+            archive = tarfile.open(artifact)
+        with archive:
             for member in archive.getmembers():
+                if member.isdir():
+                    continue
+                name = "./" + (member.name.removeprefix("./") if kind == "deb" else member.name.split("/", 1)[1])
+                # SPDX 2.3 has no file that is a link; listed with what it
+                # links to, it would carry another file's checksums.
+                if member.issym() or member.islnk():
+                    raise ComponentError(f"{name} is a link to {member.linkname}, which SPDX 2.3 cannot list")
                 if member.isfile():
-                    files["./" + member.name.removeprefix("./")] = archive.extractfile(member).read()
-    elif kind == "source":
-        # A link in the archive (a licence's text under two names) holds
-        # what it links to.
-        with tarfile.open(artifact) as archive:
-            for member in archive.getmembers():
-                if member.isfile() or member.issym():
-                    files["./" + member.name.split("/", 1)[1]] = archive.extractfile(member).read()
+                    files[name] = archive.extractfile(member).read()
     elif kind == "installer":
         with tempfile.TemporaryDirectory() as folder:
             subprocess.run(["7z", "x", f"-o{folder}", artifact], check=True, capture_output=True)
             for path in sorted(Path(folder).rglob("*")):
                 name = path.relative_to(folder).as_posix()
-                if path.is_file() and not name.startswith("$PLUGINSDIR/") and name != "Uninstall.exe":
+                if path.is_file() and not name.startswith("$PLUGINSDIR/"):
                     files["./" + name] = path.read_bytes()
     else:
         with zipfile.ZipFile(artifact) as archive:
@@ -128,6 +136,20 @@ def files_of(kind, artifact):
                 if not member.is_dir():
                     files["./" + member.filename.split("/", 1)[-1]] = archive.read(member)
     return dict(sorted(files.items()))
+
+
+def shortcuts_of(script):
+    r"""The Start menu shortcuts an NSIS installer makes, as the script it
+    was compiled from makes them, each as (its path below the Start menu's
+    programs folder, the installed file it starts), in the folder the
+    installer offers, named as the installer is:
+      Name "Kestrova" ... CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Kestrova.lnk" "$INSTDIR\.\kestrova.exe"
+      -> ("Kestrova/Kestrova.lnk", "./kestrova.exe")"""
+    text = Path(script).read_text(encoding="utf-8-sig")
+    folder = re.search(r'^\s*Name "([^"]+)"', text, re.M).group(1)
+    return [(f"{folder}/{link}", "./" + PureWindowsPath(target).as_posix())
+            for link, target in re.findall(r'^\s*CreateShortCut "\$SMPROGRAMS\\\$STARTMENU_FOLDER\\([^"]+)" '
+                                           r'"\$INSTDIR\\([^"]+)"', text, re.M)]
 
 
 def reuse_of(files):
@@ -251,6 +273,22 @@ def document(args):
         relationships.append((download_id, "CONTAINS", file_ids[path]))
     own_licences = sorted({licence for licences, _, _ in reuse.values() for licence in licences}) or [PROJECT_LICENSE]
 
+    # What the installer puts in place beside its files: the Start menu
+    # shortcuts. Windows writes a shortcut's bytes as it installs, naming
+    # the folder chosen, so there is no checksum to list it as a file with;
+    # each is an annotation of the download.
+    annotations = []
+    if args.kind == "installer":
+        for link, target in shortcuts_of(args.nsis_script):
+            if target not in file_ids:
+                raise ComponentError(f"the shortcut {link} starts {target}, which {name} does not install")
+            folder = link.split("/")[0]
+            annotations.append({
+                "annotationDate": created, "annotationType": "OTHER", "annotator": "Tool: kestrova-sbom.py",
+                "comment": f"Start menu shortcut {link} to {target}: made as the installer runs, in the Start menu of "
+                           f"all users, in the folder chosen there ({folder} unless another is); its bytes are "
+                           "Windows' own and name the folder installed to, so it has no checksum."})
+
     # The components of others, each one package.
     packages = []
     if args.kind == "deb":
@@ -301,6 +339,8 @@ def document(args):
         "copyrightText": args.copyright,
         "primaryPackagePurpose": purpose,
     }
+    if annotations:
+        download["annotations"] = annotations
     # What every other download was built from.
     if args.kind != "source":
         source_name = Path(args.source_archive).name
@@ -350,7 +390,10 @@ def main():
         parser.add_argument(argument)
     for option in ("version", "authors", "copyright", "homepage"):
         parser.add_argument(f"--{option}", required=True)
+    parser.add_argument("--nsis-script")
     args = parser.parse_args()
+    if args.kind == "installer" and not args.nsis_script:
+        parser.error("an installer's document needs the NSIS script it was compiled from (--nsis-script)")
     try:
         document(args)
     except ComponentError as error:

@@ -5,8 +5,9 @@
 # warning, or any note on hardening, fails), unpacks it into a folder of its own, checks that every
 # file is where Debian looks for it, that man shows the manual pages
 # without a warning, that the program is hardened (hardening_test.sh,
-# with the compiler that linked it) and that hardening-check prints for it
-# what the README quotes, and starts the program from there on
+# with the compiler that linked it), that hardening-check prints for it
+# what the README quotes and finds unprotected the functions the lintian
+# override names, and starts the program from there on
 # the offscreen platform, asks it to close and checks that it ended with
 # exit code 0.
 # With --apt, on CI (CI set) only, it instead installs the package with apt,
@@ -84,6 +85,13 @@ for page in "$root"/usr/share/man/man1/kestrova.1.gz "$root"/usr/share/man/de/ma
   [[ -z "$warnings" ]] || { echo "deb_test: man -l $page: $warnings"; exit 1; }
 done
 bash "$(dirname "$0")/hardening_test.sh" "$root/usr/bin/kestrova" "$compiler"
+# The lintian override's note names the fortifiable functions that
+# hardening-check finds unprotected, all of them.
+found=$(hardening-check -v "$root/usr/bin/kestrova" | sed -n 's/^\tunprotected: //p' | sort | paste -sd ' ' || true)
+noted=$(sed -n 's/^#   unprotected: //p' "$root/usr/share/lintian/overrides/kestrova" | tr -d ',' | tr ' ' '\n' | sort |
+  paste -sd ' ')
+[[ -n $found && $found == "$noted" ]] || { echo "deb_test: hardening-check finds unprotected: $found;" \
+  "the lintian override says: $noted"; exit 1; }
 # The README quotes what hardening-check prints for the installed program.
 readme=$(sed -n '\|^/usr/bin/kestrova:$|,/^```$/p' "$(dirname "$0")/../../README.md" | sed '1d;$d')
 printed=$(hardening-check "$root/usr/bin/kestrova" | sed 1d || true)

@@ -4,13 +4,15 @@
 without its licence or its version: a component with no licence, or an
 empty one, and one whose Debian package is not installed (so that the
 version the download was built with is unknown), each stop it with a
-message that names them; the same component with both is described.
+message that names them; the same component with both is described. Nor
+one that lists a link as a file: a link in the source archive stops it.
   python3 sbom_errors_test.py SBOM_PY WORK      (ctest runs it as package.sbom_errors)
 """
 
 import json
 import subprocess
 import sys
+import tarfile
 import tempfile
 import zipfile
 from pathlib import Path
@@ -48,7 +50,18 @@ with tempfile.TemporaryDirectory(dir=work) as folder:
         elif run.returncode == 0 or message not in run.stderr:
             failures.append(f"{what}: exit code {run.returncode}, {run.stderr.strip() or 'no message'}")
 
+    source = Path(folder, "kestrova-0.tar.gz")
+    with tarfile.open(source, "w:gz") as archive:
+        link = tarfile.TarInfo("kestrova-0/LICENSES/GPL-3.0-or-later.txt")
+        link.type, link.linkname = tarfile.SYMTYPE, "../LICENSE"
+        archive.addfile(link)
+    run = subprocess.run([sys.executable, sbom, "document", data, "source", source, source, "0", output,
+                          "--version=0", "--authors=Its makers", "--copyright=Its makers",
+                          "--homepage=https://example.org/"], capture_output=True, text=True)
+    if run.returncode == 0 or "./LICENSES/GPL-3.0-or-later.txt is a link to ../LICENSE" not in run.stderr:
+        failures.append(f"a link in the source archive: exit code {run.returncode}, {run.stderr.strip() or 'no message'}")
+
 for failure in failures:
     print(f"sbom_errors_test: {failure}")
-print(f"sbom_errors_test: {len(CASES)} cases, {'failed' if failures else 'as expected'}")
+print(f"sbom_errors_test: {len(CASES) + 1} cases, {'failed' if failures else 'as expected'}")
 sys.exit(1 if failures else 0)

@@ -5,7 +5,11 @@ against the download itself: it is valid against the SPDX 2.3 JSON Schema
 (ajv, in MODULES); it describes its download by name and SHA-256, the same
 as SHA256SUMS; it lists every file the download holds, each with the
 SHA-1 and SHA-256 of that file as the download holds it (unpacked here by
-dpkg-deb, unzip, 7z and tar), and nothing else; the source archive's lists
+dpkg-deb, unzip and tar; a link's are those of the name it links to,
+never those of another file), and nothing else; the installer's, every
+file the installer puts in place, installed here silently under Wine, with
+the checksums of the file installed, and every Start menu shortcut it
+makes, with the file it starts, and nothing else; the source archive's lists
 each of Kestrova's own files with its licence; every other document names
 the source archive it was built from, by its SHA-256; and it lists every
 component of others that the download carries, needs or recommends, each
@@ -16,7 +20,8 @@ Recommends field (OPTIONAL_DEPENDENCY_OF); a runtime linked into a program
 statically is so (STATIC_LINK from that program's file). THIRD-PARTY.txt in
 the Windows archive names each of its components as the document does.
 Last, sha256sum -c accepts SHA256SUMS.
-  python3 sbom_test.py DIST DATA SCHEMA VALIDATE MODULES      (ctest runs it as dist.sbom)
+  python3 sbom_test.py DIST DATA SCHEMA VALIDATE MODULES
+      in a Wine session (tests/win/wine_session.sh run; ctest runs it as dist.sbom)
 """
 
 import hashlib
@@ -53,37 +58,81 @@ KINDS = [
     (r"-windows-x86_64\.zip$", "windows", ["MinGW-w64 runtime", "winpthreads", "libstdc++", "libgcc"],
      ["unzip", "-q", "{download}", "-d", "{folder}"]),
     (r"-windows-x86_64\.exe$", "installer", ["MinGW-w64 runtime", "winpthreads", "libstdc++", "libgcc", "NSIS"],
-     ["7z", "x", "-bd", "-o{folder}", "{download}"]),
+     None),
     (r"-web\.zip$", "web", ["Emscripten libc", "Emscripten libc++", "Emscripten libc++abi",
                             "Emscripten compiler-rt"],
      ["unzip", "-q", "{download}", "-d", "{folder}"]),
     (r"\.tar\.gz$", "source", [], ["tar", "-xzf", "{download}", "-C", "{folder}"]),
 ]
 
-# The installer's own code (its uninstaller and the plug-ins it runs from
-# a temporary folder) is the component NSIS, not a file it installs.
-NSIS_OWN = re.compile(r"^\./(\$PLUGINSDIR/.*|Uninstall\.exe)$")
+# Where the installer is installed to, on Wine's drive C:, and where the
+# Start menu of all users keeps its programs' shortcuts there.
+INSTALLED = "Kestrova-sbom"
+START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs"
 
 
-def held_files(kind, command, download, folder):
-    """Every file of the download as {"./path": (sha1, sha256)}, paths below
-    an archive's top folder."""
+def installed(download):
+    """What the installer puts in place, installed silently under Wine: the
+    files of the folder it installs to ({"./path": the file}), every
+    shortcut it makes in the Start menu ({path below START_MENU: its
+    bytes}), and anything else it leaves on drive C: ([path]); Windows' own
+    folder and temporary folders (where its plug-ins run from) aside."""
+    drive = Path(os.environ["WINEPREFIX"], "drive_c")
+
+    def files():  # each file with its time and size, to tell the ones the installer writes
+        return {(path, path.stat().st_mtime_ns, path.stat().st_size) for path in drive.rglob("*")
+                if path.is_file() and path.parts[len(drive.parts)] != "windows"
+                and "temp" not in (part.lower() for part in path.parts[len(drive.parts):])}
+
+    before = files()
+    # Its output through a file: Wine's services, which the first program
+    # of a session starts, live on and would hold a pipe open.
+    with tempfile.TemporaryFile() as log:
+        ran = subprocess.run(["/usr/lib/wine/wine64", download, "/S", f"/D=C:\\{INSTALLED}"], stdout=log, stderr=log)
+        log.seek(0)
+        if ran.returncode != 0:
+            sys.exit(f"sbom_test: the installer ended with {ran.returncode}: {log.read().decode(errors='replace')}")
+    folder, shortcuts, others = {}, {}, []
+    for path in sorted({path for path, _, _ in files() - before}):
+        relative = path.relative_to(drive)
+        if relative.is_relative_to(INSTALLED):
+            folder["./" + relative.relative_to(INSTALLED).as_posix()] = path
+        elif relative.is_relative_to(START_MENU) and path.suffix == ".lnk":
+            shortcuts[relative.relative_to(START_MENU).as_posix()] = path.read_bytes()
+        else:
+            others.append(relative.as_posix())
+    return folder, shortcuts, others
+
+
+def unpacked(kind, command, download, folder):
+    """Every file of an unpacked download as {"./path": the file}, paths
+    below an archive's top folder."""
     subprocess.run([part.format(download=download, folder=folder) for part in command], check=True,
                    capture_output=True)
     top = Path(folder)
     if kind in ("windows", "web", "source"):
         [top] = list(top.iterdir())
+    return {"./" + path.relative_to(top).as_posix(): path for path in top.rglob("*")}
+
+
+def checksums_of(paths):
+    """{"./path": (sha1, sha256)} of every file and link of {"./path": the file}."""
     held = {}
-    for path in top.rglob("*"):
-        name = "./" + path.relative_to(top).as_posix()
-        if path.is_file() and not (kind == "installer" and NSIS_OWN.match(name)):
+    for name, path in paths.items():
+        if path.is_symlink():
+            # A link's own content is the name of what it links to: listed
+            # with that file's checksums, it would pass for that file.
+            content = os.readlink(path).encode()
+        elif path.is_file():
             content = path.read_bytes()
-            held[name] = (hashlib.sha1(content).hexdigest(), hashlib.sha256(content).hexdigest())
+        else:
+            continue
+        held[name] = (hashlib.sha1(content).hexdigest(), hashlib.sha256(content).hexdigest())
     return held
 
 
 sums = dict(reversed(line.split("  ", 1)) for line in open(f"{dist}/SHA256SUMS").read().splitlines())
-downloads = sorted(name for name in sums if not name.endswith(".spdx.json"))
+downloads = sorted(name for name in sums if not name.endswith((".spdx.json", ".buildinfo")))
 documents = sorted(name for name in sums if name.endswith(".spdx.json"))
 check(len(downloads) == len(KINDS), f"{len(KINDS)} downloads expected, SHA256SUMS names {downloads}")
 
@@ -129,13 +178,31 @@ for pattern, kind, required, unpack in KINDS:
         file = files[file_id]
         listed[file["fileName"]] = tuple(next((c["checksumValue"] for c in file["checksums"] if c["algorithm"] == a), "")
                                          for a in ("SHA1", "SHA256"))
+    shortcuts = {}
     with tempfile.TemporaryDirectory(dir=Path(dist).parent) as folder:
-        held = held_files(kind, unpack, f"{dist}/{name}", folder)
+        if unpack:
+            held = checksums_of(unpacked(kind, unpack, f"{dist}/{name}", folder))
+        else:
+            paths, shortcuts, others = installed(f"{dist}/{name}")
+            held = checksums_of(paths)
+            check(not others, f"{where}: the installer also puts in place {others}")
     check(set(listed) == set(held), f"{where}: lists {sorted(set(listed) - set(held))} that the download does "
                                     f"not hold, and not {sorted(set(held) - set(listed))}")
     for path in sorted(set(listed) & set(held)):
         check(listed[path] == held[path], f"{where}: {path}'s checksums {listed[path]}, in the download {held[path]}")
     check(len(listed) == len(files), f"{where}: lists files its download does not contain")
+
+    # The installer's Start menu shortcuts, each an annotation of the
+    # download that names the installed file it starts.
+    named = dict(re.match(r"Start menu shortcut (\S+) to (\S+):", a["comment"]).groups()
+                 for a in download.get("annotations", []) if a["comment"].startswith("Start menu shortcut "))
+    check(set(named) == set(shortcuts), f"{where}: names the shortcuts {sorted(named)}, the installer makes "
+                                        f"{sorted(shortcuts)}")
+    for link in sorted(set(named) & set(shortcuts)):
+        started = f"C:\\{INSTALLED}\\{named[link].removeprefix('./')}".replace("/", "\\").lower()
+        content = shortcuts[link].lower()
+        check(started.encode() in content or started.encode("utf-16-le") in content,
+              f"{where}: the shortcut {link} does not start {named[link]}")
 
     if kind == "source":
         # Kestrova's own files, each with its licence; licence texts aside.

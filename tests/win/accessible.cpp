@@ -35,6 +35,22 @@ Accessible AccessibleOf(HWND control) {
   return seen;
 }
 
+namespace {
+
+// The text of the tip the program shows now, or "".
+std::string ShownTip(const KestrovaProcess& kestrova) {
+  std::string tip;
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == kestrova.ProcessId() && IsWindowVisible(window)) tip = TextOf(window);
+  }
+  return tip;
+}
+
+}  // namespace
+
 std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std::string& expected) {
   RECT place = {};
   GetWindowRect(control, &place);
@@ -50,19 +66,16 @@ std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std
   enter();
   ULONGLONG again = GetTickCount64() + 2000;
   std::string tip;
-  WaitUntil([&] {
-    if (GetTickCount64() > again) {
-      enter();
-      again = GetTickCount64() + 2000;
-    }
-    HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == kestrova.ProcessId() && IsWindowVisible(window)) tip = TextOf(window);
-    }
-    return tip == expected;
-  }, 15000);
+  WaitUntil(
+      [&] {
+        if (GetTickCount64() > again) {
+          enter();
+          again = GetTickCount64() + 2000;
+        }
+        tip = ShownTip(kestrova);
+        return tip == expected;
+      },
+      15000);
   return tip;
 }
 

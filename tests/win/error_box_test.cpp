@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "form/app_title.h"
 #include "form/control_table.h"
 #include "kestrova_process.h"
@@ -91,11 +91,8 @@ TEST_P(ErrorBox, ShowsTheFaultOnceAndTheWindowGoesOn) {
   ExpectOneBoxPerFaultingKey(kestrova, GetParam(), BoxCaption(KestrovaExe()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ErrorBox, testing::ValuesIn(kFaultExamples), [](const auto& info) {
-  std::string name(info.param.what);
-  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Faults, ErrorBox, testing::ValuesIn(kFaultExamples),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 // Keys typed at once after OK, before the box has gone, go on where the
 // user was: the first into the field that faulted, Tab on to the next.

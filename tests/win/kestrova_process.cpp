@@ -65,6 +65,10 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 KestrovaProcess::KestrovaProcess(const std::wstring& exe) {
+  // The mouse in the screen's far corner, off the window: an earlier test
+  // may have left it over a control, whose tip would then come and go over
+  // what this one reads off the screen.
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   if (!CreateProcessW(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

@@ -32,7 +32,8 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 class KestrovaProcess {
  public:
-  // Starts the program and waits until its window is shown and active.
+  // Starts the program, with the mouse off its window, and waits until its
+  // window is shown and active.
   explicit KestrovaProcess(const std::wstring& exe = KestrovaExe());
   // Closes the window if it is still open, and ends the process.
   ~KestrovaProcess();
@@ -40,7 +41,6 @@ class KestrovaProcess {
   KestrovaProcess& operator=(const KestrovaProcess&) = delete;
 
   DWORD ProcessId() const { return process_.dwProcessId; }
-  HANDLE Process() const { return process_.hProcess; }
   HWND Window() const { return window_; }
   HWND Control(std::string_view name) const;
   // A control's text, UTF-8, read with WM_GETTEXT.

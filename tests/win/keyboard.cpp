@@ -21,26 +21,34 @@ INPUT KeyEvent(WORD key, wchar_t character, DWORD flags) {
   return input;
 }
 
-void Send(std::vector<INPUT> inputs) {
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 }  // namespace
 
-void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
-  std::vector<INPUT> inputs;
-  for (WORD modifier : modifiers) inputs.push_back(KeyEvent(modifier, 0, 0));
-  inputs.push_back(KeyEvent(key, 0, 0));
-  inputs.push_back(KeyEvent(key, 0, KEYEVENTF_KEYUP));
-  for (WORD modifier : modifiers) inputs.push_back(KeyEvent(modifier, 0, KEYEVENTF_KEYUP));
-  Send(inputs);
+Keys& Keys::Press(WORD key, std::initializer_list<WORD> modifiers) {
+  for (WORD modifier : modifiers) inputs_.push_back(KeyEvent(modifier, 0, 0));
+  inputs_.push_back(KeyEvent(key, 0, 0));
+  inputs_.push_back(KeyEvent(key, 0, KEYEVENTF_KEYUP));
+  for (WORD modifier : modifiers) inputs_.push_back(KeyEvent(modifier, 0, KEYEVENTF_KEYUP));
+  return *this;
 }
 
-void Type(std::wstring_view text) {
+Keys& Keys::Type(std::wstring_view text) {
   for (wchar_t character : text) {
-    Send({KeyEvent(0, character, KEYEVENTF_UNICODE),
-          KeyEvent(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
+    inputs_.push_back(KeyEvent(0, character, KEYEVENTF_UNICODE));
+    inputs_.push_back(KeyEvent(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
   }
+  return *this;
+}
+
+void Keys::Send() const {
+  std::vector<INPUT> inputs = inputs_;  // SendInput takes them unconst
+  const UINT queued = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  if (queued != inputs.size()) throw std::runtime_error("SendInput queued only part of the keys");
+}
+
+void PressKey(WORD key, std::initializer_list<WORD> modifiers) { Keys().Press(key, modifiers).Send(); }
+
+void Type(std::wstring_view text) {
+  for (wchar_t character : text) Keys().Type({&character, 1}).Send();
 }
 
 void SetClipboardText(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "kestrova_process.h"
 #include "keyboard.h"
+#include "screen.h"
 
 namespace kestrova::test {
 namespace {
@@ -15,27 +16,6 @@ std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
   return name;
-}
-
-using Pixels = std::vector<COLORREF>;
-
-// A width x height picture, drawn by paint into a bitmap of this process.
-template <typename Paint>
-Pixels Picture(int width, int height, Paint paint) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ before = SelectObject(dc, bitmap);
-  paint(dc, screen);
-  Pixels pixels;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(dc, x, y));
-  }
-  SelectObject(dc, before);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return pixels;
 }
 
 // Whether an icon control of another process shows the system's icon:
@@ -47,7 +27,7 @@ bool ShowsIcon(HWND control, LPCWSTR icon) {
   const int width = place.right - place.left, height = place.bottom - place.top;
   HICON system = LoadIconW(nullptr, icon);
   const auto onGround = [&](COLORREF ground) {
-    return Picture(width, height, [&](HDC dc, HDC) {
+    return Picture(width, height, [&](HDC dc) {
       HBRUSH brush = CreateSolidBrush(ground);
       RECT all = {0, 0, width, height};
       FillRect(dc, &all, brush);
@@ -56,9 +36,7 @@ bool ShowsIcon(HWND control, LPCWSTR icon) {
     });
   };
   const Pixels onBlack = onGround(RGB(0, 0, 0)), onWhite = onGround(RGB(255, 255, 255));
-  const Pixels shown = Picture(width, height, [&](HDC dc, HDC screen) {
-    BitBlt(dc, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-  });
+  const Pixels shown = ScreenPixels(place);
   std::size_t opaque = 0, same = 0;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (onBlack[i] != onWhite[i]) continue;

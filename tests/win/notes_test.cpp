@@ -4,8 +4,9 @@
 // The notes: what a text was read as, and whether the linkage reaches. The
 // examples of form/, each text pasted into its field as one change (a box
 // may come with it) and the stored text pasted back: the note in its place,
-// in sight already while the box is open, its full text what a screen
-// reader reads, the other note nowhere; and gone with its cause.
+// in sight already while the box is open, its brief what the screen shows,
+// its full text what a screen reader reads, the other note nowhere; and
+// gone with its cause.
 
 // clang-format off
 #include <windows.h>
@@ -13,7 +14,9 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -21,12 +24,16 @@
 #include "form/control_table.h"
 #include "form/input_notes.h"
 #include "form/note_places.h"
+#include "form/window.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
+#include "screen.h"
 #include "shadow.h"
 #include "support/rows_by_name.h"
 #include "win/control_id.h"
+#include "win/form_fonts.h"
+#include "win/wide_text.h"
 #include "window_steps.h"
 
 namespace kestrova::test {
@@ -63,7 +70,8 @@ std::vector<HWND> OtherControls(HWND window, HWND one) {
 }
 
 // Puts a text into a field as one change: pasted, or Delete for none, over
-// its whole text, selected as the field is entered anew.
+// its whole text, selected as the field is entered anew; returns once the
+// field has taken as much of it as it holds (a megabyte takes a while).
 void Put(KestrovaProcess& kestrova, std::string_view field, const std::string& text) {
   if (kestrova.FocusedControl() == field) {
     PressKey(VK_TAB, {VK_SHIFT});
@@ -76,6 +84,8 @@ void Put(KestrovaProcess& kestrova, std::string_view field, const std::string& t
     SetClipboardText(text);
     PressKey('V', {VK_CONTROL});
   }
+  const std::string kept = text.substr(0, kFieldMaxLength);
+  ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, field, kept); }, 30000)) << kestrova.Text(field);
 }
 
 // The note of that member shows its text in full, at its place, over
@@ -104,6 +114,37 @@ void ExpectNote(const KestrovaProcess& kestrova, Note InputNotes::*shown, std::s
   }
 }
 
+// The note of that member shows its brief on the screen, as the window
+// paints it: in the form's font, in kMaroon on the window's ground, from
+// the label's top left, cut short with "…" where the label is narrower.
+void ExpectBriefShown(const KestrovaProcess& kestrova, Note InputNotes::*shown, std::string_view brief) {
+  const auto row = std::find_if(NoteTable().begin(), NoteTable().end(),
+                                [&](const NoteRow& note) { return note.note == shown; });
+  ASSERT_NE(row, NoteTable().end());
+  RECT place = {};
+  GetWindowRect(NoteLabel(kestrova, *row), &place);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  const FormFonts fonts(GetDpiForWindow(kestrova.Window()));
+  const std::wstring text = Wide(brief);
+  const Pixels painted = Picture(width, height, [&](HDC dc) {
+    RECT all = {0, 0, width, height};
+    HBRUSH ground = CreateSolidBrush(RGB(kSilver.red, kSilver.green, kSilver.blue));
+    FillRect(dc, &all, ground);
+    DeleteObject(ground);
+    SelectObject(dc, fonts.Of(ControlFont::Form));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(kMaroon.red, kMaroon.green, kMaroon.blue));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  });
+  ASSERT_TRUE(WaitUntilDrawn(kestrova));
+  const Pixels onScreen = ScreenPixels(place);
+  ASSERT_EQ(onScreen.size(), painted.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < painted.size(); ++i) differing += onScreen[i] != painted[i];
+  EXPECT_EQ(differing, 0u) << "pixels of " << width << " x " << height << " differ from \"" << brief << "\"";
+}
+
 TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
   KestrovaProcess kestrova;
   for (const NoteExample& example : kNoteExamples) {
@@ -112,7 +153,6 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
     const std::string kept = text.substr(0, kFieldMaxLength);
     const bool faults = std::holds_alternative<ShownFault>(Shadow().Change(example.field, kept));
     Put(kestrova, example.field, text);
-    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(example.field) == kept; }, 30000));
     Note InputNotes::*shown = example.on == NoteOn::Field     ? &InputNotes::reading
                               : example.on == NoteOn::Linkage ? &InputNotes::linkage
                                                               : nullptr;
@@ -123,10 +163,10 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
       ASSERT_TRUE(CloseWithEnter(box));
     }
     ExpectNote(kestrova, shown, example.note);
+    if (shown != nullptr) ExpectBriefShown(kestrova, shown, example.brief);
     // Put back, the note is gone.
     const std::string stored = FindField(example.field)->control->text;
     Put(kestrova, example.field, stored);
-    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(example.field) == stored; }));
     ExpectNote(kestrova, nullptr, "");
   }
   EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
@@ -137,7 +177,6 @@ TEST_F(Notes, ComeAndGoWithUndoAndCarryTheirTextAsTooltip) {
   const NoteExample& comma = kNoteExamples[0];
   ASSERT_EQ(comma.on, NoteOn::Field);
   Put(kestrova, comma.field, std::string(comma.text));
-  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == comma.text; }));
   ExpectNote(kestrova, &InputNotes::reading, comma.note);
   HWND note = nullptr;
   for (const NoteRow& row : NoteTable()) {
@@ -157,10 +196,10 @@ TEST_F(Notes, StandPastAResultGrownLong) {
   KestrovaProcess kestrova;
   Put(kestrova, "TTK", "200");  // wider than the chord
   Put(kestrova, "Teta", "30");
-  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("Teta") == "30"; }));
   EXPECT_EQ(kestrova.Text(ServoName()), "Eingabefehler");
-  const std::string note = NotesOf(Shadow().Change("Teta", "30")).linkage.text;
-  ExpectNote(kestrova, &InputNotes::linkage, note);
+  const Note note = NotesOf(Shadow().Change("Teta", "30")).linkage;
+  ExpectNote(kestrova, &InputNotes::linkage, note.text);
+  ExpectBriefShown(kestrova, &InputNotes::linkage, note.brief);
 }
 
 }  // namespace

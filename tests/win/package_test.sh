@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages as users get them: CPack writes the archive and the
-# installer; the archive holds the program, the licence and both read-mes;
-# the installer carries a version resource with the product's name and
+# installer; the archive holds the program, the licence, the notices and
+# both read-mes, each text with Windows' line ends, as installed too; the
+# installer carries a version resource with the product's name and
 # version, and, run silently under Wine, puts the program under Program
 # Files with a Start menu entry and an uninstaller, and enters it in
 # Windows' list of installed programs as Windows reads it; the uninstaller
@@ -19,12 +20,22 @@ cpack --config CPackConfig.cmake >/dev/null
 work=$(mktemp -d "$build/package_test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package_test: $*" >&2; exit 1; }
+# Every file but the programs in the folder ends each line in CR LF, as
+# Windows' Notepad before 2018 needs it: none in a bare LF.
+windows_line_ends() {
+  local file bare
+  while IFS= read -r -d '' file; do
+    bare=$(LC_ALL=C grep -c -v $'\r$' "$file" || true)
+    ((bare == 0)) || fail "${file##*/}: $bare lines end without CR"
+  done < <(find "$1" -type f ! -iname '*.exe' -print0)
+}
 
 listing=$(unzip -Z1 "$base.zip" | sort | tr '\n' ' ')
 expected="$base/ $base/LICENSE.txt $base/LIESMICH.txt $base/README.txt $base/THIRD-PARTY.txt $base/kestrova.exe "
 [[ $listing == "$expected" || $listing == "${expected#"$base/ "}" ]] || fail "the archive holds: $listing"
 unzip -q "$base.zip" -d "$work/zip"
 bash "$hardening" "$work/zip/$base/kestrova.exe" "$objdump"
+windows_line_ends "$work/zip"
 
 # The installer's own version resource, as Explorer's Properties show it.
 resource=$(/usr/bin/python3 - "$base.exe" <<'END'
@@ -57,6 +68,7 @@ target=$drive/Kestrova-test
   fail "not installed: $(ls "$target" 2>&1)"
 cmp "$target/kestrova.exe" "$work/zip/$base/kestrova.exe"
 bash "$hardening" "$target/kestrova.exe" "$objdump"
+windows_line_ends "$target"
 shortcut=$(find "$drive" -path "*Start Menu/Programs/$product/$product.lnk" | head -1)
 [[ -n $shortcut ]] || fail "no Start menu entry"
 strings -a "$shortcut" | grep -qi 'Kestrova-test\\kestrova.exe' || fail "the entry starts no kestrova.exe"

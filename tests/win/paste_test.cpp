@@ -30,15 +30,14 @@ TEST(Paste, KeepsTheFirstLineOfEachExample) {
     SCOPED_TRACE(kept);
     SetClipboardText(example.pasted);
     PressKey('V', {VK_CONTROL});
-    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("TSH") == kept; })) << kestrova.Text("TSH");
+    ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, "TSH", kept); })) << kestrova.Text("TSH");
     const auto shown = std::get<ShownResults>(shadow.Change("TSH", kept));
     EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge);
     EXPECT_EQ(kestrova.Text(ServoName()), shown.servo);
-    // Select it all again for the next paste.
+    // Entered anew, its text all selected for the next paste.
     PressKey(VK_TAB, {VK_SHIFT});
-    PressKey(VK_TAB);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return kestrova.Selection("TSH") == std::make_pair(0, static_cast<int>(kept.size())); }));
+    ASSERT_TRUE(WaitUntil([&] { return kestrova.FocusedControl() != "TSH"; }));
+    TabTo(kestrova, "TSH");
   }
 }
 
@@ -51,7 +50,7 @@ TEST(Paste, AMegabyteOfLinesIsAnsweredAtOnceWithItsFirstLine) {
   TabTo(kestrova, "TSH");
   const ULONGLONG start = GetTickCount64();
   PressKey('V', {VK_CONTROL});
-  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("TSH") == "7.5"; }));
+  ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, "TSH", "7.5"); }));  // its stored text, pasted
   EXPECT_LT(GetTickCount64() - start, 3000u);
   EXPECT_EQ(kestrova.Text(HingeName()), ResultControl(ControlRole::HingeResult).text);
 }

@@ -9,15 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "form/control_table.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
+#include "screen.h"
 #include "shadow.h"
 #include "window_steps.h"
 
@@ -42,27 +40,6 @@ const Typing kTypings[] = {
     {"from the box back to numbers", "TTK", "40"},
 };
 
-// Every pixel of a rectangle of the screen, as the screen shows it now.
-std::vector<std::uint32_t> ScreenPixels(const RECT& area) {
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ before = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(width) * height);
-  SelectObject(memory, before);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
 // The strip of the window, on screen, that the two results lie in: from
 // the top of the first to the bottom of the window, across its width; no
 // field is in it, so no caret blinks there.
@@ -74,26 +51,19 @@ RECT ResultsStrip(const KestrovaProcess& kestrova) {
   return {client.left, label.top, client.right, client.bottom};
 }
 
-// The screen once the program has drawn all it had to draw and waits for
-// input: the same twice in a row.
-std::vector<std::uint32_t> SettledPixels(const KestrovaProcess& kestrova) {
-  std::vector<std::uint32_t> last;
-  std::vector<std::uint32_t> now = ScreenPixels(ResultsStrip(kestrova));
-  EXPECT_TRUE(WaitUntil([&] {
-    WaitForInputIdle(kestrova.Process(), 1000);
-    last = std::exchange(now, ScreenPixels(ResultsStrip(kestrova)));
-    return last == now;
-  }));
-  return now;
+// The strip as the screen shows it once the window has drawn all it had to.
+Pixels DrawnPixels(const KestrovaProcess& kestrova) {
+  EXPECT_TRUE(WaitUntilDrawn(kestrova));
+  return ScreenPixels(ResultsStrip(kestrova));
 }
 
 // The pixels that differ between what the screen showed and what the window
 // draws when it draws itself whole, counted.
 std::size_t DifferingFromAWholeRepaint(const KestrovaProcess& kestrova) {
-  const std::vector<std::uint32_t> shown = SettledPixels(kestrova);
+  const Pixels shown = DrawnPixels(kestrova);
   RedrawWindow(kestrova.Window(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
-  const std::vector<std::uint32_t> whole = SettledPixels(kestrova);
+  const Pixels whole = DrawnPixels(kestrova);
   std::size_t differing = 0;
   for (std::size_t i = 0; i < shown.size() && i < whole.size(); ++i) differing += shown[i] != whole[i];
   return differing + (shown.size() != whole.size() ? 1 : 0);

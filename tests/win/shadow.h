@@ -24,6 +24,9 @@ class Shadow {
     return session_.Change(*FindField(field), std::move(text));
   }
 
+  // The user enters the field: the one the focus goes back to after a box.
+  void Enter(std::string_view field) { session_.Enter(*FindField(field)); }
+
   // Text typed over the field's whole text, one character a change; what
   // the window shows after the last.
   Recalculation Type(std::string_view field, std::string_view text) {

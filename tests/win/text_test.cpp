@@ -63,7 +63,8 @@ TEST(Text, PastedLettersOfAnyScriptShowAsPastedAndReadByTheCoresRules) {
     SetClipboardText(row.text);
     TabTo(kestrova, row.field);
     PressKey('V', {VK_CONTROL});
-    ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(row.field) == row.text; })) << kestrova.Text(row.field);
+    ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, row.field, row.text); }))
+        << kestrova.Text(row.field);
     ExpectResultsOf(kestrova, shadow.Change(row.field, row.text));
   }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kestrova_process.h"
+#include "screen.h"
 #include "window_steps.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     if (equals == std::string_view::npos) return 2;
     TypeOver(kestrova, change.substr(0, equals), change.substr(equals + 1));
   }
-  Sleep(500);  // the window repainted
+  if (!WaitUntilDrawn(kestrova)) return 1;
   std::puts("typed");
   std::fflush(stdout);
   Sleep(INFINITE);

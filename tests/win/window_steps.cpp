@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "form/control_table.h"
 #include "keyboard.h"
+#include "support/rows_by_name.h"
 #include "win/wide_text.h"
 
 namespace kestrova::test {
@@ -15,12 +18,23 @@ std::string HingeName() { return ResultControl(ControlRole::HingeResult).name; }
 std::string ServoName() { return ResultControl(ControlRole::ServoResult).name; }
 
 void TabTo(KestrovaProcess& kestrova, std::string_view field) {
-  for (std::size_t i = 0; i <= FieldTable().size() && kestrova.FocusedControl() != field; ++i) {
-    const std::string before = kestrova.FocusedControl();
+  ASSERT_NE(FindField(field), nullptr) << field << " is no field";
+  // Each Tab taken before the next goes: the focus on the next field in tab
+  // order.
+  while (kestrova.FocusedControl() != field) {
+    const FieldRow* now = FindField(kestrova.FocusedControl());
+    ASSERT_NE(now, nullptr) << "the focus is in no field";
+    const std::string next = FieldTable()[(FieldIndex(*now) + 1) % FieldTable().size()].name;
     PressKey(VK_TAB);
-    WaitUntil([&] { return kestrova.FocusedControl() != before; });
+    ASSERT_TRUE(WaitUntil([&] { return kestrova.FocusedControl() == next; }))
+        << "Tab from " << now->name << " to " << next << ", the focus in \"" << kestrova.FocusedControl()
+        << "\"";
   }
-  ASSERT_EQ(kestrova.FocusedControl(), field);
+}
+
+bool HasTaken(const KestrovaProcess& kestrova, std::string_view field, std::string_view text) {
+  const int end = static_cast<int>(Wide(text).size());  // in UTF-16 units, as the field counts
+  return kestrova.Text(field) == text && kestrova.Selection(field) == std::make_pair(end, end);
 }
 
 void TypeOver(KestrovaProcess& kestrova, std::string_view field, std::string_view text) {
@@ -30,7 +44,7 @@ void TypeOver(KestrovaProcess& kestrova, std::string_view field, std::string_vie
   } else {
     Type(Wide(text));
   }
-  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(field) == text; }))
+  ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, field, text); }))
       << field << " shows " << kestrova.Text(field);
 }
 

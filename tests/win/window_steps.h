@@ -20,8 +20,14 @@ std::string ServoName();
 // Tabs to the field: it has the focus with its whole text selected.
 void TabTo(KestrovaProcess& kestrova, std::string_view field);
 
+// Whether the field has taken text typed or pasted over its selected text:
+// it shows the text with the caret after it and nothing selected. So a
+// text the field showed before, selected, tells the change taken from one
+// still waiting in the queue.
+bool HasTaken(const KestrovaProcess& kestrova, std::string_view field, std::string_view text);
+
 // Tabs to the field and types text over its selected text, one key at a
-// time (Delete for an empty text); returns when the field shows it.
+// time (Delete for an empty text); returns when the field has taken it.
 void TypeOver(KestrovaProcess& kestrova, std::string_view field, std::string_view text);
 
 }  // namespace kestrova::test

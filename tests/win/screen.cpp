@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screen.h"
+
+#include <algorithm>
+
+namespace kestrova::test {
+namespace {
+
+constexpr COLORREF kMark = RGB(255, 0, 255);  // a colour the window never shows
+constexpr std::uint32_t kMarkPixel = GetRValue(kMark) << 16 | GetGValue(kMark) << 8 | GetBValue(kMark);
+constexpr int kMarkSize = 4;
+
+}  // namespace
+
+Pixels Picture(int width, int height, const std::function<void(HDC)>& paint) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ before = SelectObject(dc, bitmap);
+  paint(dc);
+  GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  Pixels pixels(first, first + static_cast<std::size_t>(width) * height);
+  for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFF;  // what drawing with alpha leaves in the top byte
+  SelectObject(dc, before);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+Pixels ScreenPixels(const RECT& area) {
+  return Picture(area.right - area.left, area.bottom - area.top, [&](HDC dc) {
+    HDC screen = GetDC(nullptr);
+    BitBlt(dc, 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+  });
+}
+
+bool WaitUntilDrawn(const KestrovaProcess& kestrova) {
+  HWND window = kestrova.Window();
+  // What the window has left to draw, drawn now, before the mark: the
+  // corner is then the last thing it draws.
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ERASENOW | RDW_ALLCHILDREN);
+  // Painted by this process straight onto the screen, where the window's
+  // copy does not know of it.
+  RECT mark = {0, 0, kMarkSize, kMarkSize};
+  HDC dc = GetDC(window);
+  HBRUSH brush = CreateSolidBrush(kMark);
+  FillRect(dc, &mark, brush);
+  DeleteObject(brush);
+  ReleaseDC(window, dc);
+  RECT onScreen = mark;
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+  const auto marks = [&] {
+    const Pixels shown = ScreenPixels(onScreen);
+    return std::count(shown.begin(), shown.end(), kMarkPixel);
+  };
+  if (!WaitUntil([&] { return marks() == kMarkSize * kMarkSize; })) return false;
+  RedrawWindow(window, &mark, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
+  return WaitUntil([&] { return marks() == 0; });
+}
+
+}  // namespace kestrova::test

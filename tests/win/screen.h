@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the screen shows, read as a person sees it, and pictures drawn here
+// to hold against it.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "kestrova_process.h"
+
+namespace kestrova::test {
+
+// A picture's pixels, row by row, each 0x00RRGGBB.
+using Pixels = std::vector<std::uint32_t>;
+
+// A width x height picture, drawn by paint into a bitmap of this process.
+Pixels Picture(int width, int height, const std::function<void(HDC)>& paint);
+
+// Every pixel of a rectangle of the screen, as the screen shows it now.
+Pixels ScreenPixels(const RECT& area);
+
+// Waits until the screen shows all the window has to draw, and tells
+// whether it came to that. What it has left to draw is drawn at once; but
+// under Wine a program draws into a copy of its window, which goes onto the
+// screen only when the program next waits for a message, unseen from
+// outside. So a mark is painted onto the screen over a corner of the
+// window, the window is made to draw that corner again, and once the mark
+// has gone the screen shows all the window drew before.
+bool WaitUntilDrawn(const KestrovaProcess& kestrova);
+
+}  // namespace kestrova::test
