@@ -3,10 +3,12 @@
 
 #include "calc/math_error.h"
 
+#include "calc/catalogue_mark.h"
+
 namespace kestrova {
 
-EZeroDivide::EZeroDivide() : EMathError(MathFault::ZeroDivide, "Gleitkommadivision durch Null") {}
-EInvalidOp::EInvalidOp() : EMathError(MathFault::InvalidOp, "Ungültige Gleitkommaoperation") {}
-EOverflow::EOverflow() : EMathError(MathFault::Overflow, "Gleitkommaüberlauf") {}
+EZeroDivide::EZeroDivide() : EMathError(MathFault::ZeroDivide, N_("Gleitkommadivision durch Null")) {}
+EInvalidOp::EInvalidOp() : EMathError(MathFault::InvalidOp, N_("Ungültige Gleitkommaoperation")) {}
+EOverflow::EOverflow() : EMathError(MathFault::Overflow, N_("Gleitkommaüberlauf")) {}
 
 }  // namespace kestrova

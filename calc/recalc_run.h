@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "calc/catalogue_mark.h"
 #include "calc/hinge_model.h"
 #include "calc/number_text.h"
 
@@ -30,7 +31,7 @@ using ResultText = std::string;
 
 inline constexpr std::size_t kResultTextMax = 15;
 inline constexpr char kUnit[] = " Ncm";
-inline constexpr char kInputErrorText[] = "Eingabefehler";
+inline constexpr char kInputErrorText[] = N_("Eingabefehler");
 
 // What one text was read as: ReadNumber's value and error position, or that
 // its value lies beyond the double range, where ReadNumber faults.

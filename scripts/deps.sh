@@ -26,7 +26,7 @@ case "${1:-}" in
     ;;
   test)
     packages+=("${web[@]}" clang libgtest-dev libbenchmark-dev locales qt6-base-private-dev desktop-file-utils
-      appstream dpkg-dev file valgrind libclang-rt-14-dev lintian mandoc man-db reuse
+      appstream dpkg-dev file gettext valgrind libclang-rt-14-dev lintian mandoc man-db reuse
       g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 fonts-wine chromium
       imagemagick nsis p7zip-full python3-pefile unzip xvfb xdotool xfoil gnuplot-nox python3 python3-pytest devscripts
       strip-nondeterminism diffoscope-minimal

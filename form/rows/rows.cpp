@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "form/wording/catalogue.h"
+
 namespace kestrova {
 namespace {
 
@@ -35,13 +37,13 @@ constexpr std::array<Row, kRowCount> kRows = [] {
   std::array<Row, kRowCount> rows = {{
     {"Image1", K::Picture, {0, 0, 402, 209}, "", F::Form, I::WindowText, G::Form, nullptr, R::None, nullptr},
     {"Lab_MR", K::Label, {232, 216, 59, 13}, " 11.5 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr, R::HingeResult, nullptr},
-    {"Label1", K::Label, {136, 216, 89, 13}, "Rudermoment =", F::Bold, I::Blue, G::Form, "Lab_MR", R::None, nullptr},
-    {"Label3", K::Label, {72, 176, 19, 13}, "Ca :", F::Form, I::WindowText, G::Form, "TCa", R::None, nullptr},
-    {"Label4", K::Label, {8, 48, 64, 13}, "Speed [m/s] :", F::Form, I::WindowText, G::Form, "TVm", R::None, nullptr},
-    {"Label5", K::Label, {184, 0, 208, 13}, "Achtung: alle Maßangaben in mm eingeben!", F::Form, I::WindowText, G::Light3D, nullptr, R::None, nullptr},
-    {"Label6", K::Label, {24, 216, 67, 13}, "Ergebnisse:", F::Bold, I::WindowText, G::Form, nullptr, R::None, nullptr},
+    {"Label1", K::Label, {136, 216, 89, 13}, N_("Rudermoment ="), F::Bold, I::Blue, G::Form, "Lab_MR", R::None, nullptr},
+    {"Label3", K::Label, {72, 176, 19, 13}, N_("Ca :"), F::Form, I::WindowText, G::Form, "TCa", R::None, nullptr},
+    {"Label4", K::Label, {8, 48, 64, 13}, N_("Speed [m/s] :"), F::Form, I::WindowText, G::Form, "TVm", R::None, nullptr},
+    {"Label5", K::Label, {184, 0, 208, 13}, N_("Achtung: alle Maßangaben in mm eingeben!"), F::Form, I::WindowText, G::Light3D, nullptr, R::None, nullptr},
+    {"Label6", K::Label, {24, 216, 67, 13}, N_("Ergebnisse:"), F::Bold, I::WindowText, G::Form, nullptr, R::None, nullptr},
     {"Label7", K::Label, {360, 160, 6, 13}, "°", F::Bold, I::WindowText, G::Form, nullptr, R::None, nullptr},
-    {"Label2", K::Label, {136, 232, 88, 13}, "Servomoment =", F::Bold, I::Blue, G::Form, "Lab_SR", R::None, nullptr},
+    {"Label2", K::Label, {136, 232, 88, 13}, N_("Servomoment ="), F::Bold, I::Blue, G::Form, "Lab_SR", R::None, nullptr},
     {"Lab_SR", K::Label, {232, 232, 56, 13}, "  5.4 Ncm", F::Bold, I::Blue, G::ButtonFace, nullptr, R::ServoResult, nullptr},
     {"TTF", K::Edit, {224, 24, 41, 21}, "170", F::Bold, I::WindowText, G::Form, nullptr, R::None, nullptr},
     {"TTK", K::Edit, {264, 96, 33, 21}, "40", F::Bold, I::WindowText, G::Form, nullptr, R::None, nullptr},
@@ -78,20 +80,21 @@ constexpr std::array<Row, kRowCount> kRows = [] {
 #define KESTROVA_FIELD(member) #member, &Named(kRows, #member), &InputTexts::member, &InputReadings::member
 
 constexpr FieldRow kFields[kFieldCount] = {
-    {KESTROVA_FIELD(TVm), "Fluggeschwindigkeit", "in m/s", "Fluggeschwindigkeit des Modells in m/s"},
-    {KESTROVA_FIELD(TTF), "Profiltiefe", "in mm",
-     "Profiltiefe der ganzen Fläche samt Ruder, von der Nasenleiste bis zur Endleiste, in mm"},
-    {KESTROVA_FIELD(TTK), "Rudertiefe", "in mm",
-     "Tiefe des Ruders, von der Scharnierlinie bis zur Endleiste, in mm"},
-    {KESTROVA_FIELD(TBK), "Ruderspannweite", "in mm",
-     "Spannweite des Ruders entlang der Scharnierlinie, in mm"},
-    {KESTROVA_FIELD(Teta), "Ruderausschlag", "in Grad", "Ausschlag des Ruders in Grad"},
-    {KESTROVA_FIELD(TCa), "Auftriebsbeiwert", "ohne Einheit",
-     "Auftriebsbeiwert der Fläche mit ausgeschlagenem Ruder, ohne Einheit, zum Beispiel 0.5"},
-    {KESTROVA_FIELD(TSH), "Servohebel", "in mm",
-     "Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm"},
-    {KESTROVA_FIELD(TRH), "Ruderhorn", "in mm",
-     "Länge des Ruderhorns, von der Scharnierlinie bis zum Gestänge, in mm"},
+    {KESTROVA_FIELD(TVm), N_("Fluggeschwindigkeit"), N_("in m/s"),
+     N_("Fluggeschwindigkeit des Modells in m/s")},
+    {KESTROVA_FIELD(TTF), N_("Profiltiefe"), N_("in mm"),
+     N_("Profiltiefe der ganzen Fläche samt Ruder, von der Nasenleiste bis zur Endleiste, in mm")},
+    {KESTROVA_FIELD(TTK), N_("Rudertiefe"), N_("in mm"),
+     N_("Tiefe des Ruders, von der Scharnierlinie bis zur Endleiste, in mm")},
+    {KESTROVA_FIELD(TBK), N_("Ruderspannweite"), N_("in mm"),
+     N_("Spannweite des Ruders entlang der Scharnierlinie, in mm")},
+    {KESTROVA_FIELD(Teta), N_("Ruderausschlag"), N_("in Grad"), N_("Ausschlag des Ruders in Grad")},
+    {KESTROVA_FIELD(TCa), N_("Auftriebsbeiwert"), N_("ohne Einheit"),
+     N_("Auftriebsbeiwert der Fläche mit ausgeschlagenem Ruder, ohne Einheit, zum Beispiel 0.5")},
+    {KESTROVA_FIELD(TSH), N_("Servohebel"), N_("in mm"),
+     N_("Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm")},
+    {KESTROVA_FIELD(TRH), N_("Ruderhorn"), N_("in mm"),
+     N_("Länge des Ruderhorns, von der Scharnierlinie bis zum Gestänge, in mm")},
 };
 
 #undef KESTROVA_FIELD
@@ -177,7 +180,7 @@ InputTexts StoredInputTexts() {
 }
 
 std::string FieldToolTip(const FieldRow& field) {
-  return std::string(field.help) + "\nDezimaltrennzeichen ist der Punkt.";
+  return std::string(Say(field.help)) + '\n' + std::string(Say("Dezimaltrennzeichen ist der Punkt."));
 }
 
 Rect PlaceFor(const Row& row, Rect place, int textWidth, int lineHeight, int afterRight) {

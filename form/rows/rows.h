@@ -42,7 +42,7 @@ struct Row {
   const char* name;  // object name: the design's, and after them the notes'
   RowKind kind;
   Rect geometry;     // a label's width is that of its text; a note's, its room
-  const char* text;  // stored text, UTF-8
+  const char* text;  // stored text, UTF-8: a label's in German, to say through Say
   RowFont font;
   RowInk ink;
   RowGround ground;
@@ -77,7 +77,8 @@ inline constexpr std::size_t kFieldCount = 8;
 [[nodiscard]] bool InResults(const Row& row);
 
 // An input field: its name, its edit's row, the text of InputTexts it fills
-// and what that text was read as, and what a screen reader says about it.
+// and what that text was read as, and what a screen reader says about it,
+// in German, to say through Say (form/wording/catalogue.h).
 struct FieldRow {
   const char* name;
   const Row* row;
@@ -98,7 +99,8 @@ struct FieldRow {
 // fields (the page, the Windows program's control ids) counts them.
 [[nodiscard]] std::size_t FieldIndex(const FieldRow& field);
 
-// A field's tooltip: what to type, and that the decimal separator is ".".
+// A field's tooltip, in the language spoken: what to type, and that the
+// decimal separator is ".".
 [[nodiscard]] std::string FieldToolTip(const FieldRow& field);
 
 // The fields' stored texts, which the window starts with.

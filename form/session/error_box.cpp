@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "form/wording/catalogue.h"
+
 namespace kestrova {
 namespace {
 
@@ -54,13 +56,13 @@ std::string ErrorBoxText(std::string_view message) {
 std::string FaultBoxText(MathFault kind) {
   switch (kind) {
     case MathFault::ZeroDivide:
-      return ErrorBoxText(EZeroDivide().what());
+      return ErrorBoxText(Say(EZeroDivide().what()));
     case MathFault::InvalidOp:
-      return ErrorBoxText(EInvalidOp().what());
+      return ErrorBoxText(Say(EInvalidOp().what()));
     case MathFault::Overflow:
       break;
   }
-  return ErrorBoxText(EOverflow().what());
+  return ErrorBoxText(Say(EOverflow().what()));
 }
 
 }  // namespace kestrova

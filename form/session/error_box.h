@@ -39,7 +39,7 @@ namespace kestrova {
 [[nodiscard]] std::string ErrorBoxText(std::string_view message);
 
 // The text of the error box for a fault of that kind: ErrorBoxText of its
-// German message.
+// message in the language spoken.
 [[nodiscard]] std::string FaultBoxText(MathFault kind);
 
 }  // namespace kestrova

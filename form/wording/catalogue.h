@@ -14,9 +14,7 @@
 #include <string_view>
 #include <utility>
 
-// Marks a text for the catalogue where it is not said where it stands, in a
-// table the program says it from later: the text itself.
-#define N_(text) text
+#include "calc/catalogue_mark.h"
 
 namespace kestrova {
 

@@ -5,18 +5,21 @@
 
 // What the page says beyond the window: the quiet lines it shows under the
 // results while its calculation core loads, once a new version of the page
-// is kept, or when the core does not come.
+// is kept, or when the core does not come; in German, for the page to say
+// through Say.
+
+#include "form/wording/catalogue.h"
 
 namespace kestrova {
 
 // While the core loads, after a moment; the fields take input meanwhile.
-inline constexpr char kPageLoading[] = "Rechenkern wird geladen …";
+inline constexpr char kPageLoading[] = N_("Rechenkern wird geladen …");
 // Once a new version of the page is kept: the page goes on as it is and
 // never reloads under the user's fingers.
-inline constexpr char kPageNewVersion[] = "Neue Version bereit – beim nächsten Öffnen aktiv";
+inline constexpr char kPageNewVersion[] = N_("Neue Version bereit – beim nächsten Öffnen aktiv");
 // When the core does not come, what to do; the results are withdrawn.
 inline constexpr char kPageCoreFailed[] =
-    "Der Rechenkern ließ sich nicht laden. Bitte die Seite neu laden; von der Festplatte geöffnet, den "
-    "Ordner der Seite vollständig lassen.";
+    N_("Der Rechenkern ließ sich nicht laden. Bitte die Seite neu laden; von der Festplatte geöffnet, den "
+       "Ordner der Seite vollständig lassen.");
 
 }  // namespace kestrova
