@@ -14,10 +14,12 @@ if [[ ${1:-} == --list ]]; then
   shift
 fi
 
-program=(cmake ninja-build g++ pkgconf librsvg2-bin qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n)
+# python3 turns the texts' translations into tables of C++ as it builds.
+program=(cmake ninja-build g++ pkgconf python3 librsvg2-bin qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2
+  qt6-translations-l10n)
 # The page: Node renders it (and runs emscripten's tools), esbuild makes
 # its style sheets and scripts small.
-web=(cmake ninja-build librsvg2-bin emscripten nodejs esbuild googletest)
+web=(cmake ninja-build python3 librsvg2-bin emscripten nodejs esbuild googletest)
 packages=("${program[@]}")
 case "${1:-}" in
   web)
