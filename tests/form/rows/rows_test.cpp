@@ -8,9 +8,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "form/rows/window.h"
+#include "support/catalogue_texts.h"
 #include "support/rows_by_name.h"
+#include "support/speaking.h"
 
 namespace kestrova {
 namespace {
@@ -53,6 +56,27 @@ TEST(Rows, EveryFieldIsAnEditAndEveryEditAField) {
     }
   }
   EXPECT_EQ(edits, fields.size());
+}
+
+TEST(Rows, EveryWordTheWindowShowsIsInTheCatalogue) {
+  // Every label but a result, which shows a number, and the degree sign.
+  for (const Row& row : RowTable()) {
+    if (row.kind != RowKind::Label || row.role != RowRole::None || std::string_view(row.text) == "°")
+      continue;
+    EXPECT_TRUE(test::InCatalogue(row.text)) << row.name << " " << row.text;
+  }
+  for (const FieldRow& field : FieldTable()) {
+    SCOPED_TRACE(field.name);
+    for (const char* text : {field.accessibleName, field.description, field.help}) {
+      EXPECT_TRUE(test::InCatalogue(text)) << text;
+    }
+  }
+}
+
+TEST(Rows, AFieldsToolTipIsInTheLanguageSpoken) {
+  const test::Speaking english(Language::English);
+  EXPECT_EQ(FieldToolTip(*test::FindField("TVm")),
+            "Airspeed of the model in m/s\nThe decimal separator is a point.");
 }
 
 TEST(Rows, FieldsFillTheInputTextsInReadingOrder) {

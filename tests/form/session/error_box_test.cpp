@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/speaking.h"
+
 namespace kestrova {
 namespace {
 
@@ -49,6 +51,25 @@ TEST(ErrorBoxText, AppendsADotAfterALastCharacterAboveIt) {
   for (const TextRow& row : rows) {
     SCOPED_TRACE(row.in);
     EXPECT_EQ(ErrorBoxText(row.in), row.out);
+  }
+}
+
+TEST(FaultBoxText, SaysTheFaultInTheLanguageSpoken) {
+  struct FaultRow {
+    MathFault kind;
+    const char* german;
+    const char* english;
+  };
+  const FaultRow rows[] = {
+      {MathFault::ZeroDivide, "Gleitkommadivision durch Null.", "Floating point division by zero."},
+      {MathFault::InvalidOp, "Ungültige Gleitkommaoperation.", "Invalid floating point operation."},
+      {MathFault::Overflow, "Gleitkommaüberlauf.", "Floating point overflow."},
+  };
+  for (const FaultRow& row : rows) {
+    SCOPED_TRACE(row.german);
+    EXPECT_EQ(FaultBoxText(row.kind), row.german);
+    const test::Speaking english(Language::English);
+    EXPECT_EQ(FaultBoxText(row.kind), row.english);
   }
 }
 
