@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "form/version.h"
+#include "form/rows/version.h"
 #include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 
