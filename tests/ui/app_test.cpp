@@ -13,7 +13,6 @@
 #include <csignal>
 
 #include "form/rows/version.h"
-#include "ui/close_on_signal.h"
 #include "ui/main_window.h"
 
 // How the program presents itself to the desktop, and how it ends.
