@@ -17,10 +17,7 @@ namespace kestrova {
 namespace {
 
 QColor ToColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8); }
 
 QFont FormFont() {
   QFont font;
