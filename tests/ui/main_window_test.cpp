@@ -117,7 +117,10 @@ class MainWindowTest : public QObject {
   void controlTable_data() {
     QTest::addColumn<int>("row");
     const auto rows = kestrova::RowTable();
-    for (std::size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << static_cast<int>(i);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      // A note is made when it first has something to say.
+      if (rows[i].kind != kestrova::RowKind::Note) QTest::newRow(rows[i].name) << static_cast<int>(i);
+    }
   }
   void controlTable() {
     QFETCH(int, row);
@@ -154,13 +157,8 @@ class MainWindowTest : public QObject {
                  qPrintable(QString::number(label->width())));
         break;
       }
-      case kestrova::RowKind::Note: {
-        auto* note = qobject_cast<QLabel*>(control);
-        QVERIFY(note != nullptr);
-        QCOMPARE(note->text(), text);
-        QVERIFY(note->isHidden());  // while it has nothing to say
-        break;
-      }
+      case kestrova::RowKind::Note:
+        QFAIL("a note is not made at start");
       case kestrova::RowKind::Edit: {
         auto* edit = qobject_cast<QLineEdit*>(control);
         QVERIFY(edit != nullptr);
@@ -180,7 +178,10 @@ class MainWindowTest : public QObject {
       if (child->isWidgetType()) order << child->objectName();
     }
     QStringList expected;
-    for (const kestrova::Row& row : kestrova::RowTable()) expected << QString::fromLatin1(row.name);
+    // Every row but the notes, which are made when they first have something to say.
+    for (const kestrova::Row& row : kestrova::RowTable()) {
+      if (row.kind != kestrova::RowKind::Note) expected << QString::fromLatin1(row.name);
+    }
     QCOMPARE(order, expected);
     // The edits lie above the diagram, a label above it too.
     QCOMPARE(window_->childAt(QPoint(230, 30)), Field(QStringLiteral("TTF")));
@@ -457,7 +458,7 @@ class MainWindowTest : public QObject {
       if (design.kind != kestrova::RowKind::Note) continue;
       QLabel* note = Label(QString::fromLatin1(design.name));
       if (design.role != example.on) {
-        QVERIFY2(note != nullptr && note->isHidden(), design.name);
+        QVERIFY2(note == nullptr || note->isHidden(), design.name);
         continue;
       }
       QVERIFY(note != nullptr);
@@ -486,7 +487,7 @@ class MainWindowTest : public QObject {
     ShowActive();
     ErrorBoxWatcher watcher;
     const QString reading = QString::fromLatin1(kestrova::RowOf(kestrova::RowRole::Readings).name);
-    QVERIFY(Label(reading)->isHidden());  // nothing new while every text is a number
+    QCOMPARE(Label(reading), nullptr);  // nothing new while every text is a number
     QLineEdit* ca = Field(QStringLiteral("TCa"));
     ca->setFocus();
     ca->selectAll();
