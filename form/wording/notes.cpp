@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "calc/number_text.h"
-#include "calc/servo_units.h"
 
 namespace kestrova {
 namespace {
@@ -45,11 +44,8 @@ std::string_view CharacterAt(std::string_view text, std::size_t at) {
 
 // What a text that is not a number was read as: the digits before the
 // character where reading stopped, as one whole number with no sign, digit
-// for digit ("7.5 " -> 75); beyond fifteen digits, which nobody types, in
-// three significant digits (1.23e+24).
-std::string ReadAs(double value) {
-  return value < 1e15 ? NumberInText(value, Decimal::AsNeeded) : FormatTorque(value);
-}
+// for digit ("7.5 " -> 75).
+std::string ReadAs(double value) { return NumberInText(value, 0); }
 
 // Why a text is not a number, and so what to do, from where reading
 // stopped (the error position, from 1); "" when there is nothing to add to
@@ -74,7 +70,7 @@ std::string Cause(std::string_view text, std::int32_t errorPos) {
 
 // The rotation as the notes give it, in whole degrees, a half rounded up:
 // what is said about it is said of the degrees shown.
-std::string Degrees(double degrees) { return NumberInText(degrees, Decimal::AsNeeded) + "°"; }
+std::string Degrees(double degrees) { return NumberInText(degrees, 1, Zeros::AsNeeded) + "°"; }
 double WholeDegrees(const ServoTurn& turn) { return std::round(turn.degrees); }
 
 }  // namespace
@@ -99,7 +95,7 @@ Note Gathered(std::span<const Note> notes) {
     else
       gathered.full += "\n" + note.full;
   }
-  if (more > 0) gathered.brief += " (+" + NumberInText(more, Decimal::AsNeeded) + ")";
+  if (more > 0) gathered.brief += " (+" + NumberInText(more, 0) + ")";
   return gathered;
 }
 
@@ -110,7 +106,7 @@ ServoTurn ServoTurnOf(const InputReadings& readings) {
 
 Note LinkageNote(const ServoTurn& turn, const InputReadings& readings) {
   const auto mm = [](const TextReading& reading) {
-    return NumberInText(reading.read.value, Decimal::AsNeeded) + " mm";
+    return NumberInText(reading.read.value, 1, Zeros::AsNeeded) + " mm";
   };
   switch (turn.kind) {
     case ServoTurn::Kind::None:

@@ -12,15 +12,15 @@ namespace {
 
 std::string InServoUnitsText(double ncm) {
   const ServoTorque torque = InServoUnits(ncm);
-  return FormatTorque(torque.kgcm) + " kg·cm, " + FormatTorque(torque.ozin) + " oz·in";
+  return NumberInText(torque.kgcm, 2) + " kg·cm, " + NumberInText(torque.ozin, 2) + " oz·in";
 }
 
 // The servo moment times the reserve, in Ncm as the label gives it and in
 // kg·cm as a data sheet does; the heading on a line of its own.
 std::string WithReserve(double servoNcm) {
   const double reserved = servoNcm * kModelReserve;
-  return "Servowahl mit Modellreserve ×" + NumberInText(kModelReserve, Decimal::Always) + ":\n" +
-         NumberInText(reserved, Decimal::Always) + " Ncm (" + FormatTorque(InServoUnits(reserved).kgcm) +
+  return "Servowahl mit Modellreserve ×" + NumberInText(kModelReserve, 1) + ":\n" +
+         NumberInText(reserved, 1) + " Ncm (" + NumberInText(InServoUnits(reserved).kgcm, 2) +
          " kg·cm)";
 }
 

@@ -76,8 +76,9 @@ TEST(ResultLines, GiveTheServoMomentWithTheReserve) {
       {"a flap of 85 mm", {39, 170, 85, 450, 12, 0.5, 7.5, 16}, "34.9 Ncm (3.56 kg·cm)"},
       // -5.4102 Ncm * 1.7: the sign the label shows
       {"deflected the other way", {39, 170, 40, 450, -12, -0.5, 7.5, 16}, "-9.2 Ncm (-0.94 kg·cm)"},
-      // 3.5575e297 Ncm * 1.7 = 6.048e297 Ncm, / 9.80665 = 6.167e296 kg·cm: short for any value
-      {"a speed of 1e150", {1e150, 170, 40, 450, 12, 0.5, 7.5, 16}, "6.0E+0297 Ncm (6.17e+296 kg·cm)"},
+      // 3.5575e297 Ncm * 1.7 = 6.048e297 Ncm, / 9.80665 = 6.167e296 kg·cm: short
+      // for any value, as the results write it
+      {"a speed of 1e150", {1e150, 170, 40, 450, 12, 0.5, 7.5, 16}, "6.0E+0297 Ncm (6.2E+0296 kg·cm)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
