@@ -53,6 +53,7 @@ constexpr std::array<Row, kRowCount> kRows = [] {
     {"TRH", K::Edit, {200, 96, 33, 21}, "16", F::Bold, I::WindowText, G::Form, nullptr, R::None, nullptr},
     // The notes, placed below from the rows they stand by.
     {"Lab_Gelesen", K::Note, {}, "", F::Form, I::Maroon, G::Form, nullptr, R::Readings, nullptr},
+    {"Lab_Weiter", K::Note, {}, "", F::Form, I::Maroon, G::Form, nullptr, R::MoreReadings, "Lab_MR"},
     {"Lab_Servoweg", K::Note, {}, "", F::Form, I::Maroon, G::Form, nullptr, R::Linkage, "Lab_SR"},
   }};
   // clang-format on
@@ -65,6 +66,13 @@ constexpr std::array<Row, kRowCount> kRows = [] {
   const int margin = Named(rows, "Label4").geometry.left;
   Named(rows, "Lab_Gelesen").geometry = {
       margin, servo.geometry.top, servoCaption.geometry.left - kShortOf - margin, servo.geometry.height};
+  // The texts read as something else beyond the first: past the hinge
+  // moment, half a line after its width in the design, to the drawing's
+  // right edge.
+  const Row& hinge = Named(rows, "Lab_MR");
+  const int more = right(hinge) + hinge.geometry.height / 2;
+  Named(rows, "Lab_Weiter").geometry = {more, hinge.geometry.top, right(Named(rows, "Image1")) - more,
+                                        hinge.geometry.height};
   // The linkage: past the servo moment, by a whole line's gap as long as
   // the moment is no longer than the design's, to the drawing's right edge.
   const int linkage = right(servo) + 2 * (servo.geometry.height / 2);
@@ -87,7 +95,7 @@ constexpr FieldRow kFields[kFieldCount] = {
      "Spannweite des Ruders entlang der Scharnierlinie, in mm"},
     {KESTROVA_FIELD(Teta), "Ruderausschlag", "in Grad", "Ausschlag des Ruders in Grad"},
     {KESTROVA_FIELD(TCa), "Auftriebsbeiwert", "ohne Einheit",
-     "Auftriebsbeiwert der Fläche mit ausgeschlagenem Ruder, ohne Einheit, zum Beispiel 0.5"},
+     "Auftriebsbeiwert der Fläche mit ausgeschlagenem Ruder, ohne Einheit"},
     {KESTROVA_FIELD(TSH), "Servohebel", "in mm",
      "Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm"},
     {KESTROVA_FIELD(TRH), "Ruderhorn", "in mm",
@@ -124,7 +132,7 @@ static_assert(EachEditIsOneField(), "every edit of the window is one field, and 
 // Every change fills in each role's row: it has one, a label for a result and
 // a note for a note.
 consteval bool EachRoleHasOneRow() {
-  for (const RowRole role : {R::HingeResult, R::ServoResult, R::Readings, R::Linkage}) {
+  for (const RowRole role : {R::HingeResult, R::ServoResult, R::Readings, R::MoreReadings, R::Linkage}) {
     const RowKind kind = role == R::HingeResult || role == R::ServoResult ? K::Label : K::Note;
     if (std::count_if(kRows.begin(), kRows.end(),
                       [&](const Row& row) { return row.role == role && row.kind == kind; }) != 1)
@@ -174,10 +182,6 @@ InputTexts StoredInputTexts() {
   InputTexts texts;
   for (const FieldRow& field : kFields) texts.*field.text = field.row->text;
   return texts;
-}
-
-std::string FieldToolTip(const FieldRow& field) {
-  return std::string(field.help) + "\nDezimaltrennzeichen ist der Punkt.";
 }
 
 Rect PlaceFor(const Row& row, Rect place, int textWidth, int lineHeight, int afterRight) {

@@ -19,8 +19,6 @@ constexpr std::size_t kQuotedBrief = 5;
 // Servos commonly turn their arm this far either way, in degrees.
 constexpr double kUsualServoTravel = 45;
 
-bool IsNumber(const TextReading& reading) { return !reading.overflow && reading.read.errorPos == 0; }
-
 // Texts are UTF-8: a character begins at every byte that does not continue one.
 bool BeginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
@@ -85,6 +83,13 @@ Note ReadingNote(const FieldRow& field, std::string_view text, const TextReading
                                                         (cause.empty() ? "" : " – " + cause)};
 }
 
+Note PasteNote(const FieldRow& field) {
+  return {"nur 1. Zeile eingefügt",
+          std::string(field.accessibleName) + ": nur die erste Zeile eingefügt, die weiteren weggelassen"};
+}
+
+Note InputErrorNote() { return {"Rudertiefe > Profiltiefe", "Die Rudertiefe ist größer als die Profiltiefe."}; }
+
 Note Gathered(std::span<const Note> notes) {
   Note gathered;
   int more = -1;
@@ -100,7 +105,7 @@ Note Gathered(std::span<const Note> notes) {
 }
 
 ServoTurn ServoTurnOf(const InputReadings& readings) {
-  if (!IsNumber(readings.Teta) || !IsNumber(readings.TSH) || !IsNumber(readings.TRH)) return {};
+  if (!readings.Teta.IsNumber() || !readings.TSH.IsNumber() || !readings.TRH.IsNumber()) return {};
   return ServoTurnFor(readings.Teta.read.value, readings.TSH.read.value, readings.TRH.read.value);
 }
 

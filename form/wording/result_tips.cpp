@@ -3,6 +3,8 @@
 
 #include "form/wording/result_tips.h"
 
+#include <cmath>
+
 #include "calc/number_text.h"
 #include "calc/servo_units.h"
 #include "form/wording/notes.h"
@@ -10,34 +12,89 @@
 namespace kestrova {
 namespace {
 
+// A tip's lines, each also in sight or in the tip alone.
+class Lines {
+ public:
+  void Add(const std::string& line, bool inSight = true) {
+    words_.tip += (words_.tip.empty() ? "" : "\n") + line;
+    if (inSight) words_.inSight += (words_.inSight.empty() ? "" : "\n") + line;
+  }
+  [[nodiscard]] ResultWords Words() const { return {"Für Servo-Datenblätter:\n" + words_.tip, words_.inSight}; }
+
+ private:
+  ResultWords words_;
+};
+
 std::string InServoUnitsText(double ncm) {
   const ServoTorque torque = InServoUnits(ncm);
   return NumberInText(torque.kgcm, 2) + " kg·cm, " + NumberInText(torque.ozin, 2) + " oz·in";
 }
 
-// The servo moment times the reserve, in Ncm as the label gives it and in
-// kg·cm as a data sheet does; the heading on a line of its own.
-std::string WithReserve(double servoNcm) {
-  const double reserved = servoNcm * kModelReserve;
-  return "Servowahl mit Modellreserve ×" + NumberInText(kModelReserve, 1) + ":\n" +
-         NumberInText(reserved, 1) + " Ncm (" + NumberInText(InServoUnits(reserved).kgcm, 2) +
-         " kg·cm)";
+std::string Degrees(double value) { return NumberInText(value, 1, Zeros::AsNeeded) + "°"; }
+
+bool AllNumbers(const InputReadings& r) {
+  for (const TextReading* reading : {&r.TVm, &r.TTF, &r.TTK, &r.TBK, &r.Teta, &r.TCa, &r.TSH, &r.TRH}) {
+    if (!reading->IsNumber()) return false;
+  }
+  return true;
+}
+
+// The weight that loads the hinge on the bench as in flight, at the
+// trailing edge, where the moment's direction puts it.
+std::string BenchWeight(double hingeNcm, double chordMm) {
+  const double grams = BenchWeightGrams(hingeNcm, chordMm);
+  return "Prüfgewicht: " + NumberInText(std::fabs(grams), 0) + " g an der Endleiste des Ruders" +
+         (std::signbit(grams) ? ", auf der anderen Seite" : "") + "; das Servo muss es damit im Ausschlag halten";
+}
+
+// Where the reserve was not checked: "×1.7 geprüft für 10°–25°; hier 30°",
+// or "" within the deflections and chord ratios it was checked for.
+std::string OutsideTheReserve(const InputReadings& readings) {
+  if (!readings.Teta.IsNumber() || !readings.TTK.IsNumber() || !readings.TTF.IsNumber()) return "";
+  const double eta = std::fabs(readings.Teta.read.value);
+  const double ratio = readings.TTK.read.value / readings.TTF.read.value;
+  const auto [fewest, most] = kModelReserveChordRatios;
+  const bool deflection = eta < kModelReserveFrom || eta > kModelReserveTo;
+  const bool chord = !(ratio >= fewest && ratio <= most);
+  if (!deflection && !chord) return "";
+  const std::string checkedEta = Degrees(kModelReserveFrom) + "–" + Degrees(kModelReserveTo);
+  const std::string checkedE = "E " + NumberInText(fewest, 2) + "–" + NumberInText(most, 2);
+  // Here with the decimals that show it beyond the bounds: E 0.147, 25.01°.
+  const std::string hereEta = NumberInText(readings.Teta.read.value, 2, Zeros::AsNeeded) + "°";
+  const std::string hereE = "E " + NumberInText(ratio, 3, Zeros::AsNeeded);
+  return "×" + NumberInText(kModelReserve, 1) + " geprüft für " +
+         (deflection && chord ? checkedEta + " und " + checkedE + "; hier " + hereEta + " und " + hereE
+          : deflection        ? checkedEta + "; hier " + hereEta
+                              : checkedE + "; hier " + hereE);
 }
 
 }  // namespace
 
-std::string ResultLines(RowRole result, const HingeResult& values, const ServoTurn& turn) {
-  // No moment to speak of, and so no reserve and no rotation either.
-  if (values.inputError) return "Die Rudertiefe ist größer als die Profiltiefe.";
-  if (result == RowRole::HingeResult) return InServoUnitsText(values.MR);
-  std::string lines = InServoUnitsText(values.SR) + "\n" + WithReserve(values.SR);
-  if (const std::string turns = ServoTurnLine(turn); !turns.empty()) lines += "\n" + turns;
-  return lines;
-}
-
-std::string ResultTip(const HingeResult& values, std::string_view lines) {
-  if (values.inputError) return std::string(lines);
-  return "Für Servo-Datenblätter:\n" + std::string(lines);
+ResultWords ResultHelp(RowRole result, const HingeResult& values, const InputReadings& readings,
+                       const ServoTurn& turn) {
+  // No moment to speak of, and so nothing else either.
+  if (values.inputError) {
+    const std::string why = InputErrorNote().full;
+    return {why, why};
+  }
+  Lines lines;
+  if (result == RowRole::HingeResult) {
+    lines.Add(InServoUnitsText(values.MR));
+    if (AllNumbers(readings)) lines.Add(BenchWeight(values.MR, readings.TTK.read.value), false);
+    return lines.Words();
+  }
+  lines.Add(InServoUnitsText(values.SR));
+  lines.Add("Servowahl mit Modellreserve ×" + NumberInText(kModelReserve, 1) + ":");
+  if (turn.kind == ServoTurn::Kind::Unreachable) {
+    lines.Add("keine: der Ausschlag " + Degrees(readings.Teta.read.value) + " ist mit diesem Gestänge nicht erreichbar");
+  } else {
+    const double reserved = values.SR * kModelReserve;
+    lines.Add(NumberInText(reserved, 1) + " Ncm (" + NumberInText(InServoUnits(reserved).kgcm, 2) + " kg·cm)");
+    if (const std::string outside = OutsideTheReserve(readings); !outside.empty()) lines.Add(outside);
+    lines.Add("mit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt", false);
+  }
+  if (const std::string turns = ServoTurnLine(turn); !turns.empty()) lines.Add(turns);
+  return lines.Words();
 }
 
 }  // namespace kestrova
