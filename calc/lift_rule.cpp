@@ -18,7 +18,8 @@ std::optional<double> LiftRuleCa(double chordRatio, double etaDegrees) {
   double k = above->k;
   if (above != std::begin(kLiftRule)) {
     const LiftRulePoint& below = *std::prev(above);
-    k = below.k + (chordRatio - below.chordRatio) / (above->chordRatio - below.chordRatio) * (above->k - below.k);
+    k = below.k +
+        (chordRatio - below.chordRatio) / (above->chordRatio - below.chordRatio) * (above->k - below.k);
   }
   return std::clamp(etaDegrees / k, -kLiftRuleMostCa, kLiftRuleMostCa);
 }

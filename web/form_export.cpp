@@ -60,7 +60,14 @@ void RowJson(JsonText& json, const Row& row, const RowLook& look) {
   json.Key("captionOf").StringOrNull(row.captionOf);
   json.Key("caption").StringOrNull(caption ? caption->name : nullptr);
   json.Key("after").StringOrNull(row.after).Key("result").StringOrNull(ResultName(row.role));
-  json.Key("inResults").Flag(InResults(row)).Key("tip").String(look.tip).Key("inSight").String(look.inSight);
+  json.Key("inResults")
+      .Flag(InResults(row))
+      .Key("inList")
+      .Flag(InList(row))
+      .Key("tip")
+      .String(look.tip)
+      .Key("inSight")
+      .String(look.inSight);
   json.Close('}');
 }
 

@@ -166,6 +166,8 @@ const Row* CaptionOf(const Row& named) {
 
 const Row* AfterOf(const Row& row) { return kAfterOf[RowIndex(row)]; }
 
+bool InList(const Row& row) { return row.role != RowRole::Readings && row.role != RowRole::MoreReadings; }
+
 bool InResults(const Row& row) {
   const Rect& picture = PictureRow().geometry;
   return (row.kind == RowKind::Label || row.kind == RowKind::Note) &&

@@ -71,6 +71,10 @@ inline constexpr std::size_t kFieldCount = 8;
 // The row a row stands after, or nullptr.
 [[nodiscard]] const Row* AfterOf(const Row& row);
 
+// Whether a list without hover (a phone) shows a row: every one but the
+// notes on what the texts were read as, which it shows under each field.
+[[nodiscard]] bool InList(const Row& row);
+
 // Whether a row belongs to the results: a label below the picture, under its
 // double rule, that is a result, its caption or the heading over them. A
 // phone keeps these together in a bar that stays on screen.

@@ -77,8 +77,8 @@ class ChangedLooks {
       Note paste = &field == pasted ? PasteNote(field) : Note{};
       FieldWords words = FieldHelp(field, readings);
       std::string own = reading.full + (reading.full.empty() || paste.full.empty() ? "" : "\n") + paste.full;
-      Set(*field.row, {"", std::move(words.tip), list_ ? std::move(words.help) : "", list_ ? std::move(own) : "",
-                       true});
+      Set(*field.row,
+          {"", std::move(words.tip), list_ ? std::move(words.help) : "", list_ ? std::move(own) : "", true});
       for (Note* note : {&reading, &paste}) {
         if (!note->full.empty()) notes.push_back(std::move(*note));
       }

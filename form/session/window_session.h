@@ -62,7 +62,7 @@ using Looks = std::array<RowLook, kRowCount>;
 // until the session's next change.
 struct RowUpdate {
   const Row* row;
-  std::optional<std::string_view> text;     // none for a field: its text is the user's
+  std::optional<std::string_view> text;  // none for a field: its text is the user's
   std::optional<std::string_view> tip;
   std::optional<std::string_view> help;     // a field's, where the page shows it
   std::optional<std::string_view> inSight;  // none without a list

@@ -23,8 +23,8 @@ std::string LiftRuleLine(const InputReadings& readings) {
     const double ratio = readings.TTK.read.value / readings.TTF.read.value;
     const double eta = readings.Teta.read.value;
     if (const std::optional<double> ca = LiftRuleCa(ratio, eta)) {
-      return "Leitwerk: Ca ≈ " + NumberInText(*ca, 2) + " (Faustregel für E " + NumberInText(ratio, 2) + " bei " +
-             Degrees(eta) + ")" + wing;
+      return "Leitwerk: Ca ≈ " + NumberInText(*ca, 2) + " (Faustregel für E " + NumberInText(ratio, 2) +
+             " bei " + Degrees(eta) + ")" + wing;
     }
   }
   std::string ks, ratios;
@@ -49,11 +49,13 @@ FieldWords FieldHelp(const FieldRow& field, const InputReadings& readings) {
   }
   if (field.text == &InputTexts::TVm) {
     add(words.tip,
-        "Die höchste, bei der das Ruder voll ausschlägt, etwa im Sturzflug, nicht im Reiseflug: das Moment wächst "
+        "Die höchste, bei der das Ruder voll ausschlägt, etwa im Sturzflug, nicht im Reiseflug: das Moment "
+        "wächst "
         "mit ihrem Quadrat");
     if (readings.TVm.IsNumber()) {
       const double ms = readings.TVm.read.value;
-      add(words.tip, NumberInText(ms, 1, Zeros::AsNeeded) + " m/s = " + NumberInText(ms * kKmhPerMs, 0) + " km/h");
+      add(words.tip,
+          NumberInText(ms, 1, Zeros::AsNeeded) + " m/s = " + NumberInText(ms * kKmhPerMs, 0) + " km/h");
     }
   }
   for (std::string* text : {&words.tip, &words.help}) add(*text, "Dezimaltrennzeichen ist der Punkt.");

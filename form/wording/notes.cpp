@@ -88,7 +88,9 @@ Note PasteNote(const FieldRow& field) {
           std::string(field.accessibleName) + ": nur die erste Zeile eingefügt, die weiteren weggelassen"};
 }
 
-Note InputErrorNote() { return {"Rudertiefe > Profiltiefe", "Die Rudertiefe ist größer als die Profiltiefe."}; }
+Note InputErrorNote() {
+  return {"Rudertiefe > Profiltiefe", "Die Rudertiefe ist größer als die Profiltiefe."};
+}
 
 Note Gathered(std::span<const Note> notes) {
   Note gathered;

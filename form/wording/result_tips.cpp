@@ -19,7 +19,9 @@ class Lines {
     words_.tip += (words_.tip.empty() ? "" : "\n") + line;
     if (inSight) words_.inSight += (words_.inSight.empty() ? "" : "\n") + line;
   }
-  [[nodiscard]] ResultWords Words() const { return {"Für Servo-Datenblätter:\n" + words_.tip, words_.inSight}; }
+  [[nodiscard]] ResultWords Words() const {
+    return {"Für Servo-Datenblätter:\n" + words_.tip, words_.inSight};
+  }
 
  private:
   ResultWords words_;
@@ -44,7 +46,8 @@ bool AllNumbers(const InputReadings& r) {
 std::string BenchWeight(double hingeNcm, double chordMm) {
   const double grams = BenchWeightGrams(hingeNcm, chordMm);
   return "Prüfgewicht: " + NumberInText(std::fabs(grams), 0) + " g an der Endleiste des Ruders" +
-         (std::signbit(grams) ? ", auf der anderen Seite" : "") + "; das Servo muss es damit im Ausschlag halten";
+         (std::signbit(grams) ? ", auf der anderen Seite" : "") +
+         "; das Servo muss es damit im Ausschlag halten";
 }
 
 // Where the reserve was not checked: "×1.7 geprüft für 10°–25°; hier 30°",
@@ -86,10 +89,12 @@ ResultWords ResultHelp(RowRole result, const HingeResult& values, const InputRea
   lines.Add(InServoUnitsText(values.SR));
   lines.Add("Servowahl mit Modellreserve ×" + NumberInText(kModelReserve, 1) + ":");
   if (turn.kind == ServoTurn::Kind::Unreachable) {
-    lines.Add("keine: der Ausschlag " + Degrees(readings.Teta.read.value) + " ist mit diesem Gestänge nicht erreichbar");
+    lines.Add("keine: der Ausschlag " + Degrees(readings.Teta.read.value) +
+              " ist mit diesem Gestänge nicht erreichbar");
   } else {
     const double reserved = values.SR * kModelReserve;
-    lines.Add(NumberInText(reserved, 1) + " Ncm (" + NumberInText(InServoUnits(reserved).kgcm, 2) + " kg·cm)");
+    lines.Add(NumberInText(reserved, 1) + " Ncm (" + NumberInText(InServoUnits(reserved).kgcm, 2) +
+              " kg·cm)");
     if (const std::string outside = OutsideTheReserve(readings); !outside.empty()) lines.Add(outside);
     lines.Add("mit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt", false);
   }

@@ -18,11 +18,11 @@ TEST(LiftRule, GivesEtaOverKWithKBetweenTheTablesChordRatios) {
   };
   const Row rows[] = {
       {40.0 / 170, 12, 12 / (25 - (40.0 / 170 - 0.15) * 100)},  // the start values: k 16.47
-      {0.15, 10, 0.4},              // the table's ends belong to it
+      {0.15, 10, 0.4},                                          // the table's ends belong to it
       {0.45, 10, 1.0},
       {0.149, 10, NAN},  // and nothing beyond them
       {0.451, 10, NAN},
-      {0.25, 20, 1.3},   // never beyond 1.3
+      {0.25, 20, 1.3},    // never beyond 1.3
       {0.25, -30, -1.3},  // either way
       {0.30, 13, 1.0},    // k 13 between 15 and 11
       {0.25, 0, 0},

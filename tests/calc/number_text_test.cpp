@@ -284,7 +284,7 @@ TEST(NumberInText, WritesTheDecimalsItIsGivenOrTheResultsExponentForm) {
       {1234567, 2, "1234567.00"},
       {999999999999999.9, 0, "1000000000000000"},  // below 10^15 before rounding
       {1e15, 1, "1.0E+0015"},
-      {9.96e15, 1, "1.0E+0016"},  // rounds up into the next power of ten
+      {9.96e15, 1, "1.0E+0016"},   // rounds up into the next power of ten
       {7.588e37, 1, "7.6E+0037"},  // as the results write it
       {1.5e-10, 2, "1.5E-0010"},
       {140.4, 0, "140"},

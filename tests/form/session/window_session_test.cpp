@@ -41,9 +41,10 @@ TEST(WindowSession, OpensWithTheStoredTextsAndTheirResultsWithoutCalculating) {
   const RowLook& servo = session.Look(R(RowRole::ServoResult));
   EXPECT_EQ(hinge.text, R(RowRole::HingeResult).text);
   EXPECT_EQ(servo.text, R(RowRole::ServoResult).text);
-  EXPECT_EQ(hinge.tip,
-            "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in\nPrüfgewicht: 294 g an der Endleiste des Ruders; "
-            "das Servo muss es damit im Ausschlag halten");
+  EXPECT_EQ(
+      hinge.tip,
+      "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in\nPrüfgewicht: 294 g an der Endleiste des Ruders; "
+      "das Servo muss es damit im Ausschlag halten");
   EXPECT_EQ(servo.tip,
             "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n9.2 Ncm "
             "(0.94 kg·cm)\nmit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt\n"
@@ -65,8 +66,8 @@ TEST(WindowSession, OpensWithTheStoredTextsAndTheirResultsWithoutCalculating) {
   // What the window draws as it opens beyond its stored texts: the results'
   // and the fields' tips, and in a list the results' lines and the fields'
   // help.
-  EXPECT_EQ(Drawn(session.Opening()), (std::vector<std::string>{"Lab_MR", "Lab_SR", "TTF", "TTK", "TBK", "Teta",
-                                                                "TVm", "TCa", "TSH", "TRH"}));
+  EXPECT_EQ(Drawn(session.Opening()), (std::vector<std::string>{"Lab_MR", "Lab_SR", "TTF", "TTK", "TBK",
+                                                                "Teta", "TVm", "TCa", "TSH", "TRH"}));
   for (const RowUpdate& update : listed.Opening()) {
     EXPECT_EQ(update.tip, listed.Look(*update.row).tip);
     EXPECT_EQ(update.inSight, listed.Look(*update.row).inSight);
@@ -181,8 +182,8 @@ TEST(WindowSession, SaysWhatATextWasReadAsAndWhetherTheLinkageReaches) {
 
     // A field's own note, which names it, stands under it in a list.
     for (const FieldRow& each : FieldTable()) {
-      const bool own =
-          &each == &field && example.on == RowRole::Readings && example.note.starts_with(field.accessibleName);
+      const bool own = &each == &field && example.on == RowRole::Readings &&
+                       example.note.starts_with(field.accessibleName);
       EXPECT_EQ(session.Look(*each.row).inSight, own ? example.note : "") << each.name;
     }
     // Alone, it is all there is in the one place for them.
@@ -215,8 +216,10 @@ TEST(WindowSession, SaysWhatATextWasReadAsAndWhetherTheLinkageReaches) {
     const RowLook& servo = session.Look(R(RowRole::ServoResult));
     EXPECT_EQ(hinge.text, run.hinge);
     EXPECT_EQ(servo.text, run.servo);
-    const ResultWords hingeWords = ResultHelp(RowRole::HingeResult, run.values, readings, ServoTurnOf(readings));
-    const ResultWords servoWords = ResultHelp(RowRole::ServoResult, run.values, readings, ServoTurnOf(readings));
+    const ResultWords hingeWords =
+        ResultHelp(RowRole::HingeResult, run.values, readings, ServoTurnOf(readings));
+    const ResultWords servoWords =
+        ResultHelp(RowRole::ServoResult, run.values, readings, ServoTurnOf(readings));
     EXPECT_EQ(hinge.tip, hingeWords.tip);
     EXPECT_EQ(hinge.inSight, hingeWords.inSight);
     EXPECT_EQ(servo.tip, servoWords.tip);

@@ -38,16 +38,18 @@ InputTexts With(std::string InputTexts::*field, std::string text) {
 
 TEST(ResultHelp, GivesServoUnitsTheBenchWeightAndTheReserveOrWhyTheInputsAreWrong) {
   const Words defaults = WordsOf(StoredInputTexts());
-  EXPECT_EQ(defaults.hinge.tip,
-            "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in\nPrüfgewicht: 294 g an der Endleiste des Ruders; "
-            "das Servo muss es damit im Ausschlag halten");
+  EXPECT_EQ(
+      defaults.hinge.tip,
+      "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in\nPrüfgewicht: 294 g an der Endleiste des Ruders; "
+      "das Servo muss es damit im Ausschlag halten");
   EXPECT_EQ(defaults.servo.tip,
             "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n9.2 Ncm "
             "(0.94 kg·cm)\nmit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt");
   // What a phone shows under the results, which it showed before: no
   // heading, and the lines the tips gained left out.
   EXPECT_EQ(defaults.hinge.inSight, "1.18 kg·cm, 16.34 oz·in");
-  EXPECT_EQ(defaults.servo.inSight, "0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n9.2 Ncm (0.94 kg·cm)");
+  EXPECT_EQ(defaults.servo.inSight,
+            "0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n9.2 Ncm (0.94 kg·cm)");
   // No moment to speak of, and nothing else either.
   const Words wide = WordsOf(With(&InputTexts::TTK, "200"));
   for (const ResultWords* words : {&wide.hinge, &wide.servo}) {
