@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "form/session/error_box.h"
+#include "form/wording/catalogue.h"
 #include "form/wording/help.h"
 #include "form/wording/notes.h"
 #include "form/wording/result_tips.h"
@@ -63,8 +64,12 @@ class ChangedLooks {
     if (run != nullptr) {
       for (const RowRole role : {RowRole::HingeResult, RowRole::ServoResult}) {
         ResultWords words = ResultHelp(role, run->values, readings, turn);
-        Set(RowOf(role), {role == RowRole::HingeResult ? run->hinge : run->servo, std::move(words.tip), "",
-                          list_ ? std::move(words.inSight) : "", true});
+        // "Eingabefehler" in the language spoken; a number is the same in every one.
+        std::string text = run->values.inputError         ? std::string(Say(kInputErrorText))
+                           : role == RowRole::HingeResult ? run->hinge
+                                                          : run->servo;
+        Set(RowOf(role),
+            {std::move(text), std::move(words.tip), "", list_ ? std::move(words.inSight) : "", true});
       }
     }
     // What each field says of its text, in tab order; the first in sight
@@ -147,7 +152,7 @@ Answer WindowSession::Recalculate() {
     run = RecalcRun(model_, texts_, &readings);
     inputError_ = run->values.inputError;
   } catch (const EMathError& fault) {
-    answer.box = FaultBox{fault.kind(), ErrorBoxText(fault.what()), entered_};
+    answer.box = FaultBox{fault.kind(), ErrorBoxText(Say(fault.what())), entered_};
   }
   ChangedLooks change(looks_, layout_);
   change.Fill(texts_, readings, run ? &*run : nullptr, inputError_, pasted_);

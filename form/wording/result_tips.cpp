@@ -7,6 +7,7 @@
 
 #include "calc/number_text.h"
 #include "calc/servo_units.h"
+#include "form/wording/catalogue.h"
 #include "form/wording/notes.h"
 
 namespace kestrova {
@@ -20,7 +21,9 @@ class Lines {
     if (inSight) words_.inSight += (words_.inSight.empty() ? "" : "\n") + line;
   }
   [[nodiscard]] ResultWords Words() const {
-    return {"Für Servo-Datenblätter:\n" + words_.tip, words_.inSight};
+    std::string tip(Say("Für Servo-Datenblätter:"));
+    (tip += '\n') += words_.tip;
+    return {std::move(tip), words_.inSight};
   }
 
  private:
@@ -29,10 +32,12 @@ class Lines {
 
 std::string InServoUnitsText(double ncm) {
   const ServoTorque torque = InServoUnits(ncm);
-  return NumberInText(torque.kgcm, 2) + " kg·cm, " + NumberInText(torque.ozin, 2) + " oz·in";
+  return Fill(Say("{kgcm} kg·cm, {ozin} oz·in"),
+              {{"kgcm", NumberInText(torque.kgcm, 2)}, {"ozin", NumberInText(torque.ozin, 2)}});
 }
 
-std::string Degrees(double value) { return NumberInText(value, 1, Zeros::AsNeeded) + "°"; }
+std::string Plain(double value) { return NumberInText(value, 1, Zeros::AsNeeded); }
+std::string Factor() { return NumberInText(kModelReserve, 1); }
 
 bool AllNumbers(const InputReadings& r) {
   for (const TextReading* reading : {&r.TVm, &r.TTF, &r.TTK, &r.TBK, &r.Teta, &r.TCa, &r.TSH, &r.TRH}) {
@@ -45,9 +50,13 @@ bool AllNumbers(const InputReadings& r) {
 // trailing edge, where the moment's direction puts it.
 std::string BenchWeight(double hingeNcm, double chordMm) {
   const double grams = BenchWeightGrams(hingeNcm, chordMm);
-  return "Prüfgewicht: " + NumberInText(std::fabs(grams), 0) + " g an der Endleiste des Ruders" +
-         (std::signbit(grams) ? ", auf der anderen Seite" : "") +
-         "; das Servo muss es damit im Ausschlag halten";
+  const std::string_view weight =
+      std::signbit(grams)
+          ? Say("Prüfgewicht: {grams} g an der Endleiste des Ruders, auf der anderen Seite; das "
+                "Servo muss es damit im Ausschlag halten")
+          : Say("Prüfgewicht: {grams} g an der Endleiste des Ruders; das Servo muss es damit im "
+                "Ausschlag halten");
+  return Fill(weight, {{"grams", NumberInText(std::fabs(grams), 0)}});
 }
 
 // Where the reserve was not checked: "×1.7 geprüft für 10°–25°; hier 30°",
@@ -60,15 +69,19 @@ std::string OutsideTheReserve(const InputReadings& readings) {
   const bool deflection = eta < kModelReserveFrom || eta > kModelReserveTo;
   const bool chord = !(ratio >= fewest && ratio <= most);
   if (!deflection && !chord) return "";
-  const std::string checkedEta = Degrees(kModelReserveFrom) + "–" + Degrees(kModelReserveTo);
-  const std::string checkedE = "E " + NumberInText(fewest, 2) + "–" + NumberInText(most, 2);
+  const std::string_view outside =
+      deflection && chord
+          ? Say("×{factor} geprüft für {from}°–{to}° und E {fewest}–{most}; hier {eta}° und E {e}")
+      : deflection ? Say("×{factor} geprüft für {from}°–{to}°; hier {eta}°")
+                   : Say("×{factor} geprüft für E {fewest}–{most}; hier E {e}");
   // Here with the decimals that show it beyond the bounds: E 0.147, 25.01°.
-  const std::string hereEta = NumberInText(readings.Teta.read.value, 2, Zeros::AsNeeded) + "°";
-  const std::string hereE = "E " + NumberInText(ratio, 3, Zeros::AsNeeded);
-  return "×" + NumberInText(kModelReserve, 1) + " geprüft für " +
-         (deflection && chord ? checkedEta + " und " + checkedE + "; hier " + hereEta + " und " + hereE
-          : deflection        ? checkedEta + "; hier " + hereEta
-                              : checkedE + "; hier " + hereE);
+  return Fill(outside, {{"factor", Factor()},
+                        {"from", Plain(kModelReserveFrom)},
+                        {"to", Plain(kModelReserveTo)},
+                        {"fewest", NumberInText(fewest, 2)},
+                        {"most", NumberInText(most, 2)},
+                        {"eta", NumberInText(readings.Teta.read.value, 2, Zeros::AsNeeded)},
+                        {"e", NumberInText(ratio, 3, Zeros::AsNeeded)}});
 }
 
 }  // namespace
@@ -87,16 +100,19 @@ ResultWords ResultHelp(RowRole result, const HingeResult& values, const InputRea
     return lines.Words();
   }
   lines.Add(InServoUnitsText(values.SR));
-  lines.Add("Servowahl mit Modellreserve ×" + NumberInText(kModelReserve, 1) + ":");
+  lines.Add(Fill(Say("Servowahl mit Modellreserve ×{factor}:"), {{"factor", Factor()}}));
   if (turn.kind == ServoTurn::Kind::Unreachable) {
-    lines.Add("keine: der Ausschlag " + Degrees(readings.Teta.read.value) +
-              " ist mit diesem Gestänge nicht erreichbar");
+    lines.Add(Fill(Say("keine: der Ausschlag {eta}° ist mit diesem Gestänge nicht erreichbar"),
+                   {{"eta", Plain(readings.Teta.read.value)}}));
   } else {
     const double reserved = values.SR * kModelReserve;
-    lines.Add(NumberInText(reserved, 1) + " Ncm (" + NumberInText(InServoUnits(reserved).kgcm, 2) +
-              " kg·cm)");
+    lines.Add(
+        Fill(Say("{ncm} Ncm ({kgcm} kg·cm)"),
+             {{"ncm", NumberInText(reserved, 1)}, {"kgcm", NumberInText(InServoUnits(reserved).kgcm, 2)}}));
     if (const std::string outside = OutsideTheReserve(readings); !outside.empty()) lines.Add(outside);
-    lines.Add("mit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt", false);
+    lines.Add(
+        std::string(Say("mit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt")),
+        false);
   }
   if (const std::string turns = ServoTurnLine(turn); !turns.empty()) lines.Add(turns);
   return lines.Words();
