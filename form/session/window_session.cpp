@@ -114,7 +114,12 @@ class ChangedLooks {
 
 WindowSession::WindowSession(Layout layout)
     : layout_(layout), texts_(StoredInputTexts()), entered_(&StartField()) {
-  for (const Row& row : RowTable()) looks_[RowIndex(row)] = MadeLook(row);
+  // A label says its text in the language spoken, which the window draws
+  // as it opens where that is not the text it was made with.
+  for (const Row& row : RowTable()) {
+    looks_[RowIndex(row)] = MadeLook(row);
+    if (row.kind == RowKind::Label) looks_[RowIndex(row)].text = Say(row.text);
+  }
   HingeModel fresh;
   InputReadings readings;
   const RecalcResult run = RecalcRun(fresh, texts_, &readings);
