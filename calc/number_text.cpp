@@ -202,6 +202,56 @@ std::string FixedForm(bool negative, double magnitude) {
   return out;
 }
 
+// Adds one to the last digit of a digit string: "129" -> "130", "99" -> "100".
+void RoundUp(std::string& digits) {
+  std::size_t k = digits.size();
+  for (; k > 0 && digits[k - 1] == '9'; --k) digits[k - 1] = '0';
+  if (k == 0) {
+    digits.insert(0, 1, '1');
+  } else {
+    ++digits[k - 1];
+  }
+}
+
+// The exact digits with that many decimals, the rest rounded a half away
+// from zero: 1.1769, 2 -> "1.18"; 0.125, 2 -> "0.13"; 0.0042, 2 -> "0.00".
+std::string Fixed(ExactDecimal exact, int decimals) {
+  std::string& d = exact.digits;
+  int& fraction = exact.fractionDigits;
+  if (fraction <= decimals) {  // one digit past the kept ones decides the rounding
+    d.append(static_cast<std::size_t>(decimals + 1 - fraction), '0');
+    fraction = decimals + 1;
+  }
+  const auto fractionSize = static_cast<std::size_t>(fraction);
+  if (d.size() <= fractionSize) d.insert(0, fractionSize + 1 - d.size(), '0');
+  const std::size_t kept = d.size() - fractionSize + static_cast<std::size_t>(decimals);
+  std::string rounded = d.substr(0, kept);
+  if (d[kept] >= '5') RoundUp(rounded);
+  if (decimals == 0) return rounded;
+  const std::size_t whole = rounded.size() - static_cast<std::size_t>(decimals);
+  return rounded.substr(0, whole) + '.' + rounded.substr(whole);
+}
+
+// The results' exponent form of a magnitude that is not zero: 3.63e36 ->
+// "3.6E+0036", 0.0042 -> "4.2E-0003".
+std::string Exponent(const ExactDecimal& exact) {
+  const std::size_t first = exact.digits.find_first_not_of('0');
+  std::string d = exact.digits.substr(first, 3);
+  d.resize(3, '0');
+  int power = static_cast<int>(exact.digits.size() - first) - 1 - exact.fractionDigits;
+  const bool up = d.back() >= '5';
+  d.pop_back();
+  if (up) RoundUp(d);
+  if (d.size() > 2) {  // 9.96e5 -> "1.0E+0006"
+    d.pop_back();
+    ++power;
+  }
+  std::string out = d.substr(0, 1) + '.' + d.substr(1) + 'E' + (power < 0 ? '-' : '+') + "0000";
+  for (int n = std::abs(power), at = static_cast<int>(out.size()) - 1; n != 0; n /= 10, --at)
+    out[static_cast<std::size_t>(at)] = static_cast<char>('0' + n % 10);
+  return out;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value) {
@@ -214,11 +264,20 @@ std::string FormatNumber(double value) {
   return PadLeft(FixedForm(negative, magnitude));
 }
 
-std::string NumberInText(double value, Decimal decimal) {
-  std::string text = FormatNumber(value);
-  text.erase(0, text.find_first_not_of(' '));
-  if (decimal == Decimal::AsNeeded && text.ends_with(".0")) text.resize(text.size() - 2);
-  return text;
+std::string NumberInText(double value, int decimals, Zeros zeros) {
+  if (std::isnan(value)) return "Nan";
+  if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
+  const std::string sign = std::signbit(value) ? "-" : "";
+  const double magnitude = std::fabs(value);
+  const ExactDecimal exact = ExactDecimalOf(magnitude);
+  std::string fixed = magnitude < 1e15 ? Fixed(exact, decimals) : "";
+  const bool zero = fixed.find_first_not_of("0.") == std::string::npos;
+  if (magnitude != 0 && (fixed.empty() || zero)) return sign + Exponent(exact);
+  if (zeros == Zeros::AsNeeded && decimals > 0) {
+    fixed.erase(fixed.find_last_not_of('0') + 1);
+    if (fixed.back() == '.') fixed.pop_back();
+  }
+  return sign + fixed;
 }
 
 }  // namespace kestrova

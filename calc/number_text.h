@@ -45,14 +45,16 @@ struct ReadResult {
 // four-digit exponent. Never fails. Examples below.
 [[nodiscard]] std::string FormatNumber(double value);
 
-// A number as a sentence writes it: as FormatNumber, without the padding,
-// and with Decimal::AsNeeded without a decimal 0. Every help, note and
-// tooltip writes its numbers so.
-//
-// Examples: 7.5 -> "7.5"; 16 -> "16" (AsNeeded), "16.0" (Always);
-//           -30 -> "-30"; 7.588e37 -> "7.6E+0037".
-enum class Decimal { Always, AsNeeded };
-[[nodiscard]] std::string NumberInText(double value, Decimal decimal);
+// A number as a help, a note or a tooltip writes it, in the results' own
+// way: with that many decimals (0 to 6), the exact binary value rounded a
+// half away from zero, no padding, and a "-" on every negative value as on
+// -0; with Zeros::AsNeeded without the zeros its decimals end in. A
+// magnitude from 10^15 on, far beyond anything a model has, and one that
+// would round to zero but is not, are written in the results' exponent
+// form: two significant digits and a four-digit exponent. Never fails.
+// Examples below.
+enum class Zeros { Kept, AsNeeded };
+[[nodiscard]] std::string NumberInText(double value, int decimals, Zeros zeros = Zeros::Kept);
 
 // Examples, which the tests check.
 
@@ -88,5 +90,21 @@ inline constexpr FormatNumberExample kFormatNumberExamples[] = {
     {std::numeric_limits<double>::infinity(), " +Inf"},
     {7.588e37, " 7.6E+0037"},
 };
+
+struct NumberInTextExample {
+  double value;
+  int decimals;
+  Zeros zeros;
+  std::string_view text;
+};
+// clang-format off
+inline constexpr NumberInTextExample kNumberInTextExamples[] = {
+    {7.5,     1, Zeros::AsNeeded, "7.5"},        {16,     1, Zeros::AsNeeded, "16"},
+    {16,      1, Zeros::Kept,     "16.0"},       {-30,    0, Zeros::Kept,     "-30"},
+    {1.1769,  2, Zeros::Kept,     "1.18"},       {0.125,  2, Zeros::Kept,     "0.13"},  // a tie, away from zero
+    {0.0042,  2, Zeros::Kept,     "4.2E-0003"},  {0,      2, Zeros::Kept,     "0.00"},
+    {3.63e36, 2, Zeros::Kept,     "3.6E+0036"},  {1e15,   0, Zeros::Kept,     "1.0E+0015"},
+};
+// clang-format on
 
 }  // namespace kestrova

@@ -38,6 +38,9 @@ inline constexpr char kInputErrorText[] = N_("Eingabefehler");
 struct TextReading {
   ReadResult read;
   bool overflow = false;
+
+  // Whether the text was a number, read whole.
+  [[nodiscard]] bool IsNumber() const { return !overflow && read.errorPos == 0; }
 };
 
 // The eight texts as read, named after their fields.

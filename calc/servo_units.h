@@ -3,10 +3,8 @@
 
 #pragma once
 
-// A moment in the units servo data sheets use.
-
-#include <string>
-#include <string_view>
+// A moment in the units servo data sheets use, and as the weight that loads
+// a control surface as much on the bench.
 
 namespace kestrova {
 
@@ -20,24 +18,12 @@ struct ServoTorque {
 // Example: 11.5418 Ncm -> 1.1769 kg·cm, 16.3446 oz·in
 [[nodiscard]] ServoTorque InServoUnits(double ncm);
 
-// A torque as a data sheet gives it: two decimals; from a million up and
-// below a hundredth three significant digits in scientific form, so that no
-// value takes more than ten characters. The exact binary value is rounded, a
-// half away from zero; negative values, negative zero included, carry a "-".
-// Never fails, whatever the locale.
-[[nodiscard]] std::string FormatTorque(double value);
-
-// Examples, which the tests check.
-struct FormatTorqueExample {
-  double value;
-  std::string_view text;
-};
-// clang-format off
-inline constexpr FormatTorqueExample kFormatTorqueExamples[] = {
-    {1.1769,  "1.18"},      {0.125,   "0.13"},       // an exact tie, away from zero
-    {0,       "0.00"},      {1234567, "1.23e+06"},   // three significant digits from a million up
-    {0.0042,  "4.20e-03"},  {-1e300,  "-1.00e+300"},
-};
-// clang-format on
+// The mass in grams that, hung at the control surface's trailing edge, a
+// chord of chordMm behind its hinge, loads the hinge with the moment ncm:
+// m = M / (g * t). A plain IEEE division that never faults; negative for a
+// negative moment, whose weight hangs on the other side.
+//
+// Example: 11.5418 Ncm, 40 mm -> 294.2 g
+[[nodiscard]] double BenchWeightGrams(double ncm, double chordMm);
 
 }  // namespace kestrova

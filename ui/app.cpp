@@ -3,19 +3,23 @@
 
 #include "ui/app.h"
 
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QSocketNotifier>
 #include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
-#include "form/session/error_box.h"
 #include "calc/floating_point.h"
 #include "form/rows/version.h"
-#include "ui/close_on_signal.h"
+#include "form/session/error_box.h"
 #include "ui/main_window.h"
 
 namespace kestrova {
@@ -47,6 +51,15 @@ void NoDisplayInsteadOfQtsAdvice(QtMsgType type, const QMessageLogContext& conte
   qtMessageHandler(type, context, text);
 }
 
+int signalPipe[2] = {-1, -1};
+
+// Only async-signal-safe work here: one byte into the pipe; the event loop
+// does the rest.
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
 }  // namespace
 
 void ApplyApplicationIdentity() {
@@ -65,6 +78,21 @@ void UseGermanQtTexts() {
   if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
+}
+
+void CloseWindowsOnTerminationSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+    QApplication::closeAllWindows();
+  });
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
 int RunKestrova() {

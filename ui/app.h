@@ -16,6 +16,12 @@ void ApplyApplicationIdentity();
 // application object.
 void UseGermanQtTexts();
 
+// When the session asks the program to end (SIGTERM, SIGINT, SIGHUP), closes
+// every window as its close box would, an open error box included, so that
+// the program ends through its event loop with exit code 0. Call once, after
+// the application object exists, from the event loop's thread.
+void CloseWindowsOnTerminationSignals();
+
 // The program: prepares the floating-point environment, starts the
 // application with its own name only (no command line is read), shows the
 // main window and runs the event loop until it closes. Returns 0. Without a

@@ -4,6 +4,7 @@
 #include "ui/field_edit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -26,17 +27,19 @@ std::optional<QString> FirstLineOf(const QString& text) {
   return QString::fromUtf8(line->data(), static_cast<qsizetype>(line->size()));
 }
 
-}  // namespace
-
-bool FieldEdit::PastedFirstLine(QClipboard::Mode mode) {
+// Pastes the first line of the clipboard's text when it has more than one
+// and tells whether it did; a text of one line is left to Qt.
+bool PastedFirstLine(QLineEdit& field, QClipboard::Mode mode = QClipboard::Clipboard) {
   const std::optional<QString> line = FirstLineOf(QGuiApplication::clipboard()->text(mode));
-  if (!line || isReadOnly()) return false;
-  insert(*line);  // replaces the selection, as a paste does
+  if (!line || field.isReadOnly()) return false;
+  field.insert(*line);  // replaces the selection, as a paste does
   return true;
 }
 
+}  // namespace
+
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Paste) && PastedFirstLine(QClipboard::Clipboard)) return event->accept();
+  if (event->matches(QKeySequence::Paste) && PastedFirstLine(*this)) return event->accept();
   QLineEdit::keyPressEvent(event);
 }
 
@@ -54,7 +57,7 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
   if (QAction* pasteAction = PasteAction(menu)) {
     disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
     connect(pasteAction, &QAction::triggered, this, [this] {
-      if (!PastedFirstLine(QClipboard::Clipboard)) paste();
+      if (!PastedFirstLine(*this)) paste();
     });
   }
   menu->popup(event->globalPos());
@@ -64,7 +67,7 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
   // The middle button pastes the X11 selection.
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
     deselect();
-    if (PastedFirstLine(QClipboard::Selection)) return event->accept();
+    if (PastedFirstLine(*this, QClipboard::Selection)) return event->accept();
   }
   QLineEdit::mouseReleaseEvent(event);
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QClipboard>
 #include <QLineEdit>
 
 class QAction;
@@ -27,11 +26,6 @@ class FieldEdit : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-
- private:
-  // Pastes the first line of the clipboard's text when it has more than one
-  // and tells whether it did; a text of one line is left to Qt.
-  bool PastedFirstLine(QClipboard::Mode mode);
 };
 
 }  // namespace kestrova

@@ -17,10 +17,7 @@ namespace kestrova {
 namespace {
 
 QColor ToColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8); }
 
 QFont FormFont() {
   QFont font;
@@ -72,16 +69,21 @@ QLineEdit* MakeEdit(const Row& row, const QString& text, QWidget* parent) {
 }
 
 QWidget* MakeControl(const Row& row, const WindowSession& session, QWidget* parent) {
+  QWidget* control = nullptr;
   switch (row.kind) {
     case RowKind::Picture:
-      return new DiagramView(QSize(row.geometry.width, row.geometry.height), parent);
+      control = new DiagramView(QSize(row.geometry.width, row.geometry.height), parent);
+      break;
     case RowKind::Edit:
-      return MakeEdit(row, Text(session.Text(*FieldOf(row))), parent);
+      control = MakeEdit(row, Text(session.Text(*FieldOf(row))), parent);
+      break;
     case RowKind::Label:
     case RowKind::Note:
+      control = MakeLabel(row, parent);
       break;
   }
-  return MakeLabel(row, parent);
+  control->setObjectName(Text(row.name));
+  return control;
 }
 
 }  // namespace
@@ -96,11 +98,9 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   setPalette(palette);
   setAutoFillBackground(true);
 
+  // A row hidden as the window opens, a note, is made when it first shows.
   for (const Row& row : RowTable()) {
-    QWidget* control = MakeControl(row, session_, this);
-    control->setObjectName(Text(row.name));
-    control->setVisible(session_.Look(row).shown);
-    controls_[RowIndex(row)] = control;
+    if (session_.Look(row).shown) controls_[RowIndex(row)] = MakeControl(row, session_, this);
   }
   // A caption is read together with what it names.
   for (const Row& row : RowTable()) {
@@ -149,7 +149,10 @@ void TKestrova::Rechnen(const FieldRow& field, const QString& text) {
 
 void TKestrova::Show(const std::vector<RowUpdate>& updates) {
   for (const RowUpdate& update : updates) {
-    auto* label = static_cast<QLabel*>(Control(*update.row));
+    QWidget*& control = controls_[RowIndex(*update.row)];
+    if (control == nullptr && !update.shown) continue;
+    if (control == nullptr) control = MakeControl(*update.row, session_, this);
+    auto* label = static_cast<QLabel*>(control);
     if (update.tip) {
       const QString tip = Text(*update.tip);
       label->setToolTip(tip);

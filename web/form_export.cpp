@@ -60,14 +60,21 @@ void RowJson(JsonText& json, const Row& row, const RowLook& look) {
   json.Key("captionOf").StringOrNull(row.captionOf);
   json.Key("caption").StringOrNull(caption ? caption->name : nullptr);
   json.Key("after").StringOrNull(row.after).Key("result").StringOrNull(ResultName(row.role));
-  json.Key("inResults").Flag(InResults(row)).Key("tip").String(look.tip).Key("inSight").String(look.inSight);
+  json.Key("inResults")
+      .Flag(InResults(row))
+      .Key("inList")
+      .Flag(InList(row))
+      .Key("tip")
+      .String(look.tip)
+      .Key("inSight")
+      .String(look.inSight);
   json.Close('}');
 }
 
-void FieldJson(JsonText& json, const FieldRow& field) {
+void FieldJson(JsonText& json, const FieldRow& field, const RowLook& look) {
   json.Open('{').Key("id").String(field.name).Key("name").String(field.accessibleName);
   json.Key("unit").String(field.description).Key("text").String(field.row->text);
-  json.Key("toolTip").String(FieldToolTip(field)).Key("place");
+  json.Key("toolTip").String(look.tip).Key("help").String(look.help).Key("place");
   Place(json, field.row->geometry);
   json.Close('}');
 }
@@ -124,7 +131,8 @@ std::string Form(std::string_view page) {
   json.Key("linkMaxLength").Number(kLinkMaxLength).Key("startField").String(WindowSession::StartField().name);
   Array(json, "rows", RowTable(),
         [&](JsonText& out, const Row& row) { RowJson(out, row, session.Look(row)); });
-  Array(json, "fields", FieldTable(), FieldJson);
+  Array(json, "fields", FieldTable(),
+        [&](JsonText& out, const FieldRow& field) { FieldJson(out, field, session.Look(*field.row)); });
   json.Key("results").Open('{');
   Result(json, session, RowRole::HingeResult);
   Result(json, session, RowRole::ServoResult);

@@ -54,14 +54,12 @@
   // them: its element, where its text stands (a note's in brief), where its
   // tip is heard (a note's in full, politely), and what stands in sight
   // under it where there is no hover. Its tip is its tooltip too.
+  // What stands in sight under a field describes it too.
   const rows = page.rows.map((name) => {
     const element = document.getElementById(name);
-    return {
-      element,
-      text: element?.querySelector(`.${names.text}`) ?? element,
-      heard: element?.querySelector(`.${names.tip}`),
-      inSight: document.querySelector(`[${names.inSightOf}="${name}"]`),
-    };
+    const inSight = document.querySelector(`[${names.inSightOf}="${name}"]`);
+    if (inSight?.id) element.setAttribute("aria-describedby", `${element.getAttribute("aria-describedby")} ${inSight.id}`);
+    return { element, text: element?.querySelector(`.${names.text}`) ?? element, heard: element?.querySelector(`.${names.tip}`), inSight };
   });
   const box = document.getElementById(names.box);
   const boxCaption = document.getElementById(names.boxCaption);

@@ -41,8 +41,8 @@ export const names = {
   // What stands in sight under a row where a list has no hover (a phone): a
   // result's lines, what a field's text was read as; and the attribute
   // that names its row.
-  inSight: "in-sight",
-  inSightOf: "data-in-sight",
+  inSight: "sight",
+  inSightOf: "data-sight",
   // A note, a row beyond the window's design: its text in sight (the note
   // in brief) and its tip (in full).
   note: "note",

@@ -169,8 +169,7 @@ const entry = (field, i) => `<div class="${names.entry}">
   `<span class="${names.quantity}">${text(field.name)}</span>` +
   `<span id="${field.id}-unit" class="${names.unit}" hidden>${text(field.unit)}</span></label>
 <input id="${field.id}" ${names.field} class="${classes(byName.get(field.id))}" value="${attribute(field.text)}" ` +
-  `aria-label="${attribute(field.name)}" aria-describedby="${field.id}-unit ${field.id}-${names.inSight}"` +
-  `${field.id === form.startField ? " autofocus" : ""}>
+  `aria-label="${attribute(field.name)}" aria-describedby="${field.id}-unit"${field.id === form.startField ? " autofocus" : ""}>
 <span class="${names.help}">${text(field.toolTip)}</span>
 </div>`;
 

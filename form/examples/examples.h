@@ -142,8 +142,101 @@ inline constexpr NoteExample kNoteExamples[] = {
     {"TRH", "0", 0, RowRole::Linkage,
      "Ausschlag 12° mit Servohebel 7.5 mm und Ruderhorn 0 mm nicht erreichbar", "12° unerreichbar", ""},
     {"TSH", "-7.5", 0, RowRole::None, "", "", ""},
-    // While the chords give no moment, its tooltip says why, and that alone.
-    {"TTK", "200", 0, RowRole::None, "", "", ""},
+    // While the chords give no moment, the results' tips say why, and that
+    // alone, and so does the note under "Ergebnisse:".
+    {"TTK", "200", 0, RowRole::Readings, "Die Rudertiefe ist größer als die Profiltiefe.", "Rudertiefe > Profiltiefe",
+     ""},
+};
+// clang-format on
+
+// Where a row says a line: in sight in the window (a label's or a note's
+// text), in its tip, under it in a list without hover, or in a field's help
+// where the page shows it.
+enum class Said { Text, Tip, InSight, Help };
+
+// A field's text typed over, or pasted over it.
+struct Edit {
+  std::string_view field;
+  std::string_view text;
+  bool pasted = false;
+};
+
+// What to type and how far the answer holds: a line a row says, or does
+// not, after edits on a fresh window.
+struct HelpExample {
+  std::string_view what;
+  Edit edits[2];  // the second is unused when it names no field
+  std::string_view row;
+  Said where;
+  std::string_view line;  // one whole line of it
+  bool says = true;       // or that it is not among its lines
+
+  [[nodiscard]] constexpr std::span<const Edit> Edits() const {
+    return {edits, edits[0].field.empty() ? 0u : edits[1].field.empty() ? 1u : 2u};
+  }
+};
+
+// Examples, which the tests of every front end type, each on a fresh
+// window, and look at; the page alone shows a list and a field's help.
+// clang-format off
+inline constexpr HelpExample kHelpExamples[] = {
+    // Which Ca: the rule of thumb for the surface as typed.
+    {"Ca's rule at the start values", {}, "TCa", Said::Tip,
+     "Leitwerk: Ca ≈ 0.73 (Faustregel für E 0.24 bei 12°); am Flügel kommt sein Auftriebsbeiwert im Flug dazu"},
+    {"Ca's rule in its help", {}, "TCa", Said::Help,
+     "Leitwerk: Ca ≈ 0.73 (Faustregel für E 0.24 bei 12°); am Flügel kommt sein Auftriebsbeiwert im Flug dazu"},
+    {"Ca's rule at 20°", {{"Teta", "20"}}, "TCa", Said::Tip,
+     "Leitwerk: Ca ≈ 1.21 (Faustregel für E 0.24 bei 20°); am Flügel kommt sein Auftriebsbeiwert im Flug dazu"},
+    {"Ca's rule never beyond 1.3", {{"Teta", "25"}}, "TCa", Said::Tip,
+     "Leitwerk: Ca ≈ 1.30 (Faustregel für E 0.24 bei 25°); am Flügel kommt sein Auftriebsbeiwert im Flug dazu"},
+    {"Ca's rule the other way", {{"Teta", "-12"}}, "TCa", Said::Tip,
+     "Leitwerk: Ca ≈ -0.73 (Faustregel für E 0.24 bei -12°); am Flügel kommt sein Auftriebsbeiwert im Flug dazu"},
+    {"Ca's rule without a number beyond its chord ratios", {{"TTK", "10"}}, "TCa", Said::Tip,
+     "Leitwerk: Ca ≈ η / k, η der Ausschlag in Grad, k 25, 15, 11, 10 für E 0.15, 0.25, 0.35, 0.45 "
+     "(dazwischen gemittelt), höchstens 1.3; am Flügel kommt sein Auftriebsbeiwert im Flug dazu"},
+    // Which speed, and in km/h; in the tip alone.
+    {"the speed in km/h", {}, "TVm", Said::Tip, "39 m/s = 140 km/h"},
+    {"90 km/h", {{"TVm", "25"}}, "TVm", Said::Tip, "25 m/s = 90 km/h"},
+    {"which speed", {}, "TVm", Said::Tip,
+     "Die höchste, bei der das Ruder voll ausschlägt, etwa im Sturzflug, nicht im Reiseflug: das Moment wächst "
+     "mit ihrem Quadrat"},
+    {"the speed's help as it was", {}, "TVm", Said::Help, "39 m/s = 140 km/h", false},
+    // How far the reserve holds, and what to compare it with.
+    {"the data sheet's value", {}, "Lab_SR", Said::Tip,
+     "mit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt"},
+    {"the data sheet's value in the tip alone", {}, "Lab_SR", Said::InSight,
+     "mit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt", false},
+    {"no servo while the linkage cannot reach", {{"Teta", "30"}}, "Lab_SR", Said::InSight,
+     "keine: der Ausschlag 30° ist mit diesem Gestänge nicht erreichbar"},
+    {"no servo to compare while it cannot reach", {{"Teta", "30"}}, "Lab_SR", Said::Tip,
+     "mit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt", false},
+    {"a deflection below the reserve's", {{"Teta", "8"}}, "Lab_SR", Said::InSight,
+     "×1.7 geprüft für 10°–25°; hier 8°"},
+    {"a chord ratio above the reserve's", {{"TTK", "85"}}, "Lab_SR", Said::Tip,
+     "×1.7 geprüft für E 0.15–0.45; hier E 0.5"},
+    {"both beyond the reserve's", {{"TTK", "85"}, {"Teta", "5"}}, "Lab_SR", Said::Tip,
+     "×1.7 geprüft für 10°–25° und E 0.15–0.45; hier 5° und E 0.5"},
+    // A weight to check on the bench.
+    {"the bench weight", {}, "Lab_MR", Said::Tip,
+     "Prüfgewicht: 294 g an der Endleiste des Ruders; das Servo muss es damit im Ausschlag halten"},
+    {"the bench weight the other way", {{"Teta", "-12"}}, "Lab_MR", Said::Tip,
+     "Prüfgewicht: 145 g an der Endleiste des Ruders, auf der anderen Seite; das Servo muss es damit im "
+     "Ausschlag halten"},
+    {"no bench weight from a text that is not a number", {{"TCa", "0,5"}}, "Lab_MR", Said::Tip,
+     "Prüfgewicht: 219 g an der Endleiste des Ruders; das Servo muss es damit im Ausschlag halten", false},
+    // Every misread text in sight, and why "Eingabefehler".
+    {"two texts read as something else: the first", {{"TCa", "0,5"}, {"TSH", "7.5 "}}, "Lab_Gelesen",
+     Said::Text, "„0,5“ gelesen als 0"},
+    {"two texts read as something else: the second", {{"TCa", "0,5"}, {"TSH", "7.5 "}}, "Lab_Weiter",
+     Said::Text, "„7.5 “ gelesen als 75"},
+    {"why Eingabefehler", {{"TTK", "200"}}, "Lab_Gelesen", Said::Text, "Rudertiefe > Profiltiefe"},
+    // A paste that left lines out.
+    {"a paste of two lines", {{"TBK", "300\n450", true}}, "Lab_Gelesen", Said::Text, "nur 1. Zeile eingefügt"},
+    {"a paste of two lines, under the field", {{"TBK", "300\n450", true}}, "TBK", Said::InSight,
+     "Ruderspannweite: nur die erste Zeile eingefügt, die weiteren weggelassen"},
+    // Every number in the results' own notation.
+    {"a huge moment in data-sheet units", {{"TVm", "1e20"}}, "Lab_MR", Said::Tip,
+     "7.7E+0036 kg·cm, 1.1E+0038 oz·in"},
 };
 // clang-format on
 

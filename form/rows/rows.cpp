@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "form/wording/catalogue.h"
+#include "calc/catalogue_mark.h"
 
 namespace kestrova {
 namespace {
@@ -55,6 +55,7 @@ constexpr std::array<Row, kRowCount> kRows = [] {
     {"TRH", K::Edit, {200, 96, 33, 21}, "16", F::Bold, I::WindowText, G::Form, nullptr, R::None, nullptr},
     // The notes, placed below from the rows they stand by.
     {"Lab_Gelesen", K::Note, {}, "", F::Form, I::Maroon, G::Form, nullptr, R::Readings, nullptr},
+    {"Lab_Weiter", K::Note, {}, "", F::Form, I::Maroon, G::Form, nullptr, R::MoreReadings, "Lab_MR"},
     {"Lab_Servoweg", K::Note, {}, "", F::Form, I::Maroon, G::Form, nullptr, R::Linkage, "Lab_SR"},
   }};
   // clang-format on
@@ -67,6 +68,13 @@ constexpr std::array<Row, kRowCount> kRows = [] {
   const int margin = Named(rows, "Label4").geometry.left;
   Named(rows, "Lab_Gelesen").geometry = {
       margin, servo.geometry.top, servoCaption.geometry.left - kShortOf - margin, servo.geometry.height};
+  // The texts read as something else beyond the first: past the hinge
+  // moment, half a line after its width in the design, to the drawing's
+  // right edge.
+  const Row& hinge = Named(rows, "Lab_MR");
+  const int more = right(hinge) + hinge.geometry.height / 2;
+  Named(rows, "Lab_Weiter").geometry = {more, hinge.geometry.top, right(Named(rows, "Image1")) - more,
+                                        hinge.geometry.height};
   // The linkage: past the servo moment, by a whole line's gap as long as
   // the moment is no longer than the design's, to the drawing's right edge.
   const int linkage = right(servo) + 2 * (servo.geometry.height / 2);
@@ -90,7 +98,7 @@ constexpr FieldRow kFields[kFieldCount] = {
      N_("Spannweite des Ruders entlang der Scharnierlinie, in mm")},
     {KESTROVA_FIELD(Teta), N_("Ruderausschlag"), N_("in Grad"), N_("Ausschlag des Ruders in Grad")},
     {KESTROVA_FIELD(TCa), N_("Auftriebsbeiwert"), N_("ohne Einheit"),
-     N_("Auftriebsbeiwert der Fläche mit ausgeschlagenem Ruder, ohne Einheit, zum Beispiel 0.5")},
+     N_("Auftriebsbeiwert der Fläche mit ausgeschlagenem Ruder, ohne Einheit")},
     {KESTROVA_FIELD(TSH), N_("Servohebel"), N_("in mm"),
      N_("Länge des Servohebels, von der Servowelle bis zum Gestänge, in mm")},
     {KESTROVA_FIELD(TRH), N_("Ruderhorn"), N_("in mm"),
@@ -127,7 +135,7 @@ static_assert(EachEditIsOneField(), "every edit of the window is one field, and 
 // Every change fills in each role's row: it has one, a label for a result and
 // a note for a note.
 consteval bool EachRoleHasOneRow() {
-  for (const RowRole role : {R::HingeResult, R::ServoResult, R::Readings, R::Linkage}) {
+  for (const RowRole role : {R::HingeResult, R::ServoResult, R::Readings, R::MoreReadings, R::Linkage}) {
     const RowKind kind = role == R::HingeResult || role == R::ServoResult ? K::Label : K::Note;
     if (std::count_if(kRows.begin(), kRows.end(),
                       [&](const Row& row) { return row.role == role && row.kind == kind; }) != 1)
@@ -161,6 +169,8 @@ const Row* CaptionOf(const Row& named) {
 
 const Row* AfterOf(const Row& row) { return kAfterOf[RowIndex(row)]; }
 
+bool InList(const Row& row) { return row.role != RowRole::Readings && row.role != RowRole::MoreReadings; }
+
 bool InResults(const Row& row) {
   const Rect& picture = PictureRow().geometry;
   return (row.kind == RowKind::Label || row.kind == RowKind::Note) &&
@@ -177,10 +187,6 @@ InputTexts StoredInputTexts() {
   InputTexts texts;
   for (const FieldRow& field : kFields) texts.*field.text = field.row->text;
   return texts;
-}
-
-std::string FieldToolTip(const FieldRow& field) {
-  return std::string(Say(field.help)) + '\n' + std::string(Say("Dezimaltrennzeichen ist der Punkt."));
 }
 
 Rect PlaceFor(const Row& row, Rect place, int textWidth, int lineHeight, int afterRight) {

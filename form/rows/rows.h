@@ -34,9 +34,9 @@ enum class RowFont { Form, Bold };  // the form's regular font, or bold
 enum class RowInk { WindowText, Blue, Maroon };
 enum class RowGround { Form, ButtonFace, Light3D };  // a label's own background
 // What a row stands for beyond its place and look, which the session fills
-// in at every change: a result, a note on what the texts were read as or on
-// the linkage, or nothing more.
-enum class RowRole { None, HingeResult, ServoResult, Readings, Linkage };
+// in at every change: a result; a note on what the texts were read as, the
+// first and the others, or on the linkage; or nothing more.
+enum class RowRole { None, HingeResult, ServoResult, Readings, MoreReadings, Linkage };
 
 struct Row {
   const char* name;  // object name: the design's, and after them the notes'
@@ -51,7 +51,7 @@ struct Row {
   const char* after;  // the row it stands after, moving on as that grows, else nullptr
 };
 
-inline constexpr std::size_t kRowCount = 20;
+inline constexpr std::size_t kRowCount = 21;
 inline constexpr std::size_t kFieldCount = 8;
 
 // The rows in creation order, which is also the stacking order: later rows
@@ -70,6 +70,10 @@ inline constexpr std::size_t kFieldCount = 8;
 
 // The row a row stands after, or nullptr.
 [[nodiscard]] const Row* AfterOf(const Row& row);
+
+// Whether a list without hover (a phone) shows a row: every one but the
+// notes on what the texts were read as, which it shows under each field.
+[[nodiscard]] bool InList(const Row& row);
 
 // Whether a row belongs to the results: a label below the picture, under its
 // double rule, that is a result, its caption or the heading over them. A
@@ -98,10 +102,6 @@ struct FieldRow {
 // A field's place in tab order, from 0: how a front end that numbers its
 // fields (the page, the Windows program's control ids) counts them.
 [[nodiscard]] std::size_t FieldIndex(const FieldRow& field);
-
-// A field's tooltip, in the language spoken: what to type, and that the
-// decimal separator is ".".
-[[nodiscard]] std::string FieldToolTip(const FieldRow& field);
 
 // The fields' stored texts, which the window starts with.
 [[nodiscard]] InputTexts StoredInputTexts();

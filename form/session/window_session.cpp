@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "form/session/error_box.h"
+#include "form/wording/catalogue.h"
+#include "form/wording/help.h"
 #include "form/wording/notes.h"
 #include "form/wording/result_tips.h"
 
@@ -16,22 +18,20 @@ namespace {
 // How a row is made: with its stored text, no tip, and, for a note, hidden.
 // A field's look has no text: its text is the user's.
 RowLook MadeLook(const Row& row) {
-  return {row.kind == RowKind::Edit ? "" : row.text, "", "", row.kind != RowKind::Note};
+  return {row.kind == RowKind::Edit ? "" : row.text, "", "", "", row.kind != RowKind::Note};
 }
 
 RowLook NoteLook(Note note) {
   const bool shown = !note.full.empty();
-  return {std::move(note.brief), std::move(note.full), "", shown};
+  return {std::move(note.brief), std::move(note.full), "", "", shown};
 }
 
 using Changed = std::array<bool, kRowCount>;
 
 RowUpdate UpdateOf(const Row& row, const RowLook& look, bool list) {
-  RowUpdate update{&row, {}, {}, {}, look.shown, AfterOf(row)};
-  if (row.kind != RowKind::Edit) {
-    update.text = look.text;
-    update.tip = look.tip;
-  }
+  RowUpdate update{&row, {}, look.tip, {}, {}, look.shown, AfterOf(row)};
+  if (row.kind != RowKind::Edit) update.text = look.text;
+  if (list && row.kind == RowKind::Edit) update.help = look.help;
   if (list && row.kind != RowKind::Note) update.inSight = look.inSight;
   return update;
 }
@@ -56,24 +56,42 @@ class ChangedLooks {
   ChangedLooks(Looks& looks, Layout layout) : looks_(looks), list_(layout == Layout::WindowAndList) {}
 
   // Every look the texts as read give, and their run's unless it faulted:
-  // then the results keep what they show.
-  void Fill(const InputTexts& texts, const InputReadings& readings, const RecalcResult* run) {
+  // then the results keep what they show, and so does the reason for an
+  // "Eingabefehler" they show. A field a paste left lines out of says so.
+  void Fill(const InputTexts& texts, const InputReadings& readings, const RecalcResult* run, bool inputError,
+            const FieldRow* pasted) {
     const ServoTurn turn = ServoTurnOf(readings);
     if (run != nullptr) {
       for (const RowRole role : {RowRole::HingeResult, RowRole::ServoResult}) {
-        std::string lines = ResultLines(role, run->values, turn);
-        std::string tip = ResultTip(run->values, lines);
-        Set(RowOf(role), {role == RowRole::HingeResult ? run->hinge : run->servo, std::move(tip),
-                          list_ ? std::move(lines) : "", true});
+        ResultWords words = ResultHelp(role, run->values, readings, turn);
+        // "Eingabefehler" in the language spoken; a number is the same in every one.
+        std::string text = run->values.inputError         ? std::string(Say(kInputErrorText))
+                           : role == RowRole::HingeResult ? run->hinge
+                                                          : run->servo;
+        Set(RowOf(role),
+            {std::move(text), std::move(words.tip), "", list_ ? std::move(words.inSight) : "", true});
       }
     }
-    std::array<Note, kFieldCount> notes;
+    // What each field says of its text, in tab order; the first in sight
+    // under "Ergebnisse:" (where the reason for "Eingabefehler" goes first),
+    // with all of them in its tip, the others after the hinge moment.
+    std::vector<Note> notes;
+    if (inputError) notes.push_back(InputErrorNote());
     for (const FieldRow& field : FieldTable()) {
-      Note& note = notes[FieldIndex(field)];
-      note = ReadingNote(field, texts.*field.text, readings.*field.reading);
-      if (list_) Set(*field.row, {"", "", note.full, true});
+      Note reading = ReadingNote(field, texts.*field.text, readings.*field.reading);
+      Note paste = &field == pasted ? PasteNote(field) : Note{};
+      FieldWords words = FieldHelp(field, readings);
+      std::string own = reading.full + (reading.full.empty() || paste.full.empty() ? "" : "\n") + paste.full;
+      Set(*field.row,
+          {"", std::move(words.tip), list_ ? std::move(words.help) : "", list_ ? std::move(own) : "", true});
+      for (Note* note : {&reading, &paste}) {
+        if (!note->full.empty()) notes.push_back(std::move(*note));
+      }
     }
-    Set(RowOf(RowRole::Readings), NoteLook(Gathered(notes)));
+    const std::span<const Note> all = notes;
+    Note first = all.empty() ? Note{} : Note{all.front().brief, Gathered(all).full};
+    Set(RowOf(RowRole::Readings), NoteLook(std::move(first)));
+    Set(RowOf(RowRole::MoreReadings), NoteLook(all.empty() ? Note{} : Gathered(all.subspan(1))));
     Set(RowOf(RowRole::Linkage), NoteLook(LinkageNote(turn, readings)));
   }
 
@@ -96,11 +114,16 @@ class ChangedLooks {
 
 WindowSession::WindowSession(Layout layout)
     : layout_(layout), texts_(StoredInputTexts()), entered_(&StartField()) {
-  for (const Row& row : RowTable()) looks_[RowIndex(row)] = MadeLook(row);
+  // A label says its text in the language spoken, which the window draws
+  // as it opens where that is not the text it was made with.
+  for (const Row& row : RowTable()) {
+    looks_[RowIndex(row)] = MadeLook(row);
+    if (row.kind == RowKind::Label) looks_[RowIndex(row)].text = Say(row.text);
+  }
   HingeModel fresh;
   InputReadings readings;
   const RecalcResult run = RecalcRun(fresh, texts_, &readings);
-  ChangedLooks(looks_, layout_).Fill(texts_, readings, &run);
+  ChangedLooks(looks_, layout_).Fill(texts_, readings, &run, run.values.inputError, nullptr);
 }
 
 std::vector<RowUpdate> WindowSession::Opening() const {
@@ -111,11 +134,16 @@ std::vector<RowUpdate> WindowSession::Opening() const {
 
 Answer WindowSession::Change(const FieldRow& field, std::string text) {
   texts_.*field.text = std::move(text);
+  // The change a paste made keeps its note, the next one of that field ends it.
+  if (pasted_ == &field && std::exchange(pasteChanged_, true)) pasted_ = nullptr;
   return Recalculate();
 }
 
 Answer WindowSession::Change(std::span<const FieldText> changed) {
-  for (const FieldText& change : changed) texts_.*change.field->text = change.text;
+  for (const FieldText& change : changed) {
+    texts_.*change.field->text = change.text;
+    if (pasted_ == change.field) pasted_ = nullptr;
+  }
   return Recalculate();
 }
 
@@ -127,20 +155,23 @@ Answer WindowSession::Recalculate() {
   std::optional<RecalcResult> run;
   try {
     run = RecalcRun(model_, texts_, &readings);
+    inputError_ = run->values.inputError;
   } catch (const EMathError& fault) {
-    answer.box = FaultBox{fault.kind(), ErrorBoxText(fault.what()), entered_};
+    answer.box = FaultBox{fault.kind(), ErrorBoxText(Say(fault.what())), entered_};
   }
   ChangedLooks change(looks_, layout_);
-  change.Fill(texts_, readings, run ? &*run : nullptr);
+  change.Fill(texts_, readings, run ? &*run : nullptr, inputError_, pasted_);
   answer.rows = change.Updates();
   return answer;
 }
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
-std::optional<std::string_view> WindowSession::Pasted(std::string_view text) {
+std::optional<std::string_view> WindowSession::Paste(const FieldRow& field, std::string_view text) {
   const std::string_view line = FirstLine(text);
   if (line.size() == text.size()) return std::nullopt;
+  pasted_ = &field;
+  pasteChanged_ = false;
   return line;
 }
 

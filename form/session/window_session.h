@@ -21,6 +21,9 @@
 //            the user's own in a field.
 //   tip      what a row tells on hover and to a screen reader: its tooltip
 //            and its accessible description.
+//   help     what a field says of what to type in it, in sight under it
+//            while it has the focus (the page); its tip says it too, and
+//            more.
 //   in sight what a list without hover (a phone) shows under a row instead.
 //   note     a row beyond the design, in maroon, shown only while it has
 //            something to say: its text is the note in brief, its tip the
@@ -46,6 +49,7 @@ namespace kestrova {
 struct RowLook {
   std::string text;
   std::string tip;
+  std::string help;
   std::string inSight;
   bool shown = true;
   friend bool operator==(const RowLook&, const RowLook&) = default;
@@ -58,8 +62,9 @@ using Looks = std::array<RowLook, kRowCount>;
 // until the session's next change.
 struct RowUpdate {
   const Row* row;
-  std::optional<std::string_view> text;     // none for a field: its text is the user's
-  std::optional<std::string_view> tip;      // none for a field: its tooltip is its help
+  std::optional<std::string_view> text;  // none for a field: its text is the user's
+  std::optional<std::string_view> tip;
+  std::optional<std::string_view> help;     // a field's, where the page shows it
   std::optional<std::string_view> inSight;  // none without a list
   bool shown;
   // The row it stands after (AfterOf), whose right edge its place follows,
@@ -148,15 +153,16 @@ class WindowSession {
   // taken, then one recalculation on them all, as for one change.
   [[nodiscard]] Answer Change(std::span<const FieldText> changed);
 
-  // What a field takes from a pasted or dropped text: its first line, when
-  // the text has more than one; nothing when it has one, and the toolkit's
-  // own paste is right.
+  // What a field takes from a text pasted or dropped into it: its first
+  // line, when the text has more than one; nothing when it has one, and the
+  // toolkit's own paste is right. A paste that leaves lines out says so
+  // from the change it makes until the field changes again.
   //
   // Examples:
   //   "7.5\r\n" -> "7.5"
-  //   "12\n5"   -> "12"
+  //   "12\n5"   -> "12", and the note "nur 1. Zeile eingefügt"
   //   "7.5 "    -> nothing
-  [[nodiscard]] static std::optional<std::string_view> Pasted(std::string_view text);
+  [[nodiscard]] std::optional<std::string_view> Paste(const FieldRow& field, std::string_view text);
 
  private:
   Answer Recalculate();
@@ -165,6 +171,10 @@ class WindowSession {
   HingeModel model_;  // carries the hinge angle from one change to the next
   InputTexts texts_;
   const FieldRow* entered_;
+  bool inputError_ = false;  // whether the results show "Eingabefehler"
+  // The field a paste left lines out of, and whether its change has come.
+  const FieldRow* pasted_ = nullptr;
+  bool pasteChanged_ = false;
   Looks looks_;
 };
 

@@ -31,6 +31,15 @@ struct Note {
 // between deleting and typing, which shows what it is read as.
 [[nodiscard]] Note ReadingNote(const FieldRow& field, std::string_view text, const TextReading& reading);
 
+// That a paste into a field left lines out, a field taking one line:
+// "nur 1. Zeile eingefügt" and "Ruderspannweite: nur die erste Zeile
+// eingefügt, die weiteren weggelassen".
+[[nodiscard]] Note PasteNote(const FieldRow& field);
+
+// Why the results read "Eingabefehler": "Rudertiefe > Profiltiefe" and "Die
+// Rudertiefe ist größer als die Profiltiefe.", also the results' tip.
+[[nodiscard]] Note InputErrorNote();
+
 // The notes of several fields in one row, those that say something: every
 // one in full, a line each; in brief the first, and how many more there
 // are: "„0,5“ gelesen als 0 (+1)".

@@ -3,15 +3,18 @@
 
 #pragma once
 
-// What a result's tip says: the moment in the units of servo data sheets,
-// the servo moment also with the reserve for choosing a servo and how far
-// the servo turns; or, while "Eingabefehler" shows, why.
+// What a result's tip says, and what a phone, which shows no tooltip, shows
+// under it: the moment in the units of servo data sheets; the hinge moment
+// as a weight to check on the bench; the servo moment with the reserve for
+// choosing a servo, where that holds, and how far the servo turns; or,
+// while "Eingabefehler" shows, why. What the window shows as it opens is
+// what it always showed: the lines added since stand in the tip alone.
 
 #include <string>
-#include <string_view>
 
 #include "calc/hinge_model.h"
 #include "calc/linkage.h"
+#include "calc/recalc_run.h"
 #include "form/rows/rows.h"
 
 namespace kestrova {
@@ -22,22 +25,25 @@ namespace kestrova {
 // with XFOIL and the wind tunnel from kModelReserveFrom degrees of
 // deflection on, rounded up to a tenth. docs/accuracy.md names the case that
 // sets it. It covers the model's error alone, nothing of gusts, friction,
-// slop in the linkage or the servo's tolerance.
+// slop in the linkage or the servo's tolerance, and it was checked for
+// deflections up to kModelReserveTo and chord ratios E in
+// kModelReserveChordRatios.
 inline constexpr double kModelReserve = 1.7;
 inline constexpr double kModelReserveFrom = 10;  // degrees
+inline constexpr double kModelReserveTo = 25;    // degrees
+inline constexpr double kModelReserveChordRatios[] = {0.15, 0.45};
 
-// The lines of a result's tip under its heading (HingeResult or
-// ServoResult), which a phone shows under the result, a touch screen never
-// showing a tooltip: the moment in kg·cm and oz·in, and for the servo moment
-// the reserve and the servo's rotation; or why there are none.
-// Example: defaults -> "1.18 kg·cm, 16.34 oz·in" and
-//                      "0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n"
-//                      "9.2 Ncm (0.94 kg·cm)\nServo dreht dafür 26°"
-[[nodiscard]] std::string ResultLines(RowRole result, const HingeResult& values, const ServoTurn& turn);
+struct ResultWords {
+  std::string tip;      // its tooltip, with the heading "Für Servo-Datenblätter:"
+  std::string inSight;  // the lines a phone shows under it
+};
 
-// The tip: "Für Servo-Datenblätter:" over those lines, each on a line of its
-// own so that no line grows long; or the lines alone where they say why
-// there is no moment.
-[[nodiscard]] std::string ResultTip(const HingeResult& values, std::string_view lines);
+// For HingeResult or ServoResult, from the run's values, the texts as read
+// and the servo's rotation.
+// Example: defaults -> hinge "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in\nPrüfgewicht: 294 g an
+//                      der Endleiste des Ruders; das Servo muss es damit im Ausschlag halten"
+//                      and in sight "1.18 kg·cm, 16.34 oz·in"
+[[nodiscard]] ResultWords ResultHelp(RowRole result, const HingeResult& values, const InputReadings& readings,
+                                     const ServoTurn& turn);
 
 }  // namespace kestrova

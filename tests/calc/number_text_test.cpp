@@ -265,6 +265,49 @@ TEST(FormatNumber, AgreesWithTheExactDecimalExpansion) {
   }
 }
 
+// A number in a text: the decimals it is given, the results' exponent form
+// from 10^15 on and where it would round to zero.
+TEST(NumberInText, WritesTheDecimalsItIsGivenOrTheResultsExponentForm) {
+  struct Row {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Row rows[] = {
+      {16.3446, 2, "16.34"},
+      {-0.0, 2, "-0.00"},
+      {-0.125, 2, "-0.13"},  // symmetric about zero
+      {0.145, 2, "0.14"},    // the double lies below 0.145
+      {0.005, 2, "0.01"},    // just above the tie: the smallest that stays fixed
+      {0.0049, 2, "4.9E-0003"},
+      {9.996, 2, "10.00"},  // the carry runs through
+      {1234567, 2, "1234567.00"},
+      {999999999999999.9, 0, "1000000000000000"},  // below 10^15 before rounding
+      {1e15, 1, "1.0E+0015"},
+      {9.96e15, 1, "1.0E+0016"},   // rounds up into the next power of ten
+      {7.588e37, 1, "7.6E+0037"},  // as the results write it
+      {1.5e-10, 2, "1.5E-0010"},
+      {140.4, 0, "140"},
+      {0.727, 2, "0.73"},
+      {std::numeric_limits<double>::max(), 2, "1.8E+0308"},
+      {std::numeric_limits<double>::denorm_min(), 2, "4.9E-0324"},
+      {std::numeric_limits<double>::quiet_NaN(), 2, "Nan"},
+      {-std::numeric_limits<double>::infinity(), 2, "-Inf"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(NumberInText(row.value, row.decimals), row.text);
+  }
+  // Without the zeros it ends in, the point too.
+  EXPECT_EQ(NumberInText(12.50, 2, Zeros::AsNeeded), "12.5");
+  EXPECT_EQ(NumberInText(12, 2, Zeros::AsNeeded), "12");
+  EXPECT_EQ(NumberInText(1e20, 2, Zeros::AsNeeded), "1.0E+0020");
+  for (const NumberInTextExample& example : kNumberInTextExamples) {
+    SCOPED_TRACE(std::string(example.text));
+    EXPECT_EQ(NumberInText(example.value, example.decimals, example.zeros), example.text);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Locale
 // ---------------------------------------------------------------------------

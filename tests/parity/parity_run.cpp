@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "calc/number_text.h"
-#include "calc/servo_units.h"
 #include "corpus.h"
 #include "form/rows/rows.h"
 #include "form/session/window_session.h"
@@ -47,7 +46,7 @@ std::string Run(WindowSession& session, const std::vector<std::string>& texts) {
                        kestrova::ReadNumber(session.Text(*kestrova::test::FindField("TTF"))).value;
   const auto text = [&](kestrova::RowRole result) { return session.Look(kestrova::RowOf(result)).text; };
   return text(kestrova::RowRole::HingeResult) + "|" + text(kestrova::RowRole::ServoResult) + "|" +
-         kestrova::FormatTorque(ratio);
+         kestrova::NumberInText(ratio, 2);
 }
 
 int RunCorpus() {

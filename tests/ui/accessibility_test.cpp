@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 #include "ui/app.h"
 #include "ui/main_window.h"
 
@@ -68,7 +68,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(field.accessibleName));
     QCOMPARE(iface->text(QAccessible::Description), description);
-    QCOMPARE(iface->text(QAccessible::Value), QString::fromUtf8(field.control->text));
+    QCOMPARE(iface->text(QAccessible::Value), QString::fromUtf8(field.row->text));
     // The tooltip says what to type and in which unit.
     const QString tip = Child(name)->toolTip();
     QCOMPARE(tip, QString::fromStdString(kestrova::FieldToolTip(field)));
@@ -77,12 +77,12 @@ class AccessibilityTest : public QObject {
 
   void resultsExposeTheirTextsWithTheirCaptions_data() {
     QTest::addColumn<int>("role");
-    for (const auto role : {kestrova::ControlRole::HingeResult, kestrova::ControlRole::ServoResult})
-      QTest::newRow(kestrova::ResultControl(role).name) << static_cast<int>(role);
+    for (const auto role : {kestrova::RowRole::HingeResult, kestrova::RowRole::ServoResult})
+      QTest::newRow(kestrova::RowOf(role).name) << static_cast<int>(role);
   }
   void resultsExposeTheirTextsWithTheirCaptions() {
     QFETCH(int, role);
-    const kestrova::ControlRow& result = kestrova::ResultControl(static_cast<kestrova::ControlRole>(role));
+    const kestrova::Row& result = kestrova::RowOf(static_cast<kestrova::RowRole>(role));
     const QString caption = QString::fromUtf8(kestrova::CaptionOf(result)->text);
     const QString text = QString::fromUtf8(result.text);
     QWidget* label = Child(QString::fromLatin1(result.name));
@@ -110,8 +110,8 @@ class AccessibilityTest : public QObject {
   void resultTooltipsGiveServoDataSheetUnits() {
     // Worked by hand: 11.5418 Ncm / 9.80665 = 1.18 kg·cm, / 0.706155 = 16.34 oz·in.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // "." all the same
-    auto hinge = Child(QString::fromLatin1(kestrova::ResultControl(kestrova::ControlRole::HingeResult).name));
-    auto servo = Child(QString::fromLatin1(kestrova::ResultControl(kestrova::ControlRole::ServoResult).name));
+    auto hinge = Child(QString::fromLatin1(kestrova::RowOf(kestrova::RowRole::HingeResult).name));
+    auto servo = Child(QString::fromLatin1(kestrova::RowOf(kestrova::RowRole::ServoResult).name));
     QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in"));
     QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in\n"
                                               "Servowahl mit Modellreserve ×1.7:\n9.2 Ncm (0.94 kg·cm)\n"

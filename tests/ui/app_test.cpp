@@ -12,8 +12,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "form/version.h"
-#include "ui/close_on_signal.h"
+#include "form/rows/version.h"
 #include "ui/main_window.h"
 
 // How the program presents itself to the desktop, and how it ends.

@@ -21,8 +21,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "form/control_table.h"
-#include "form/error_box.h"
+#include "form/examples/examples.h"
+#include "form/rows/rows.h"
+#include "form/session/error_box.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -91,8 +92,8 @@ class KeyBurstTest : public QObject {
       const QString name = QString::fromLatin1(row.name);
       parts << name + QStringLiteral("=\"") + window_->findChild<QLineEdit*>(name)->text() + u'"';
     }
-    for (const auto role : {kestrova::ControlRole::HingeResult, kestrova::ControlRole::ServoResult})
-      parts << window_->findChild<QLabel*>(QString::fromLatin1(kestrova::ResultControl(role).name))->text();
+    for (const auto role : {kestrova::RowRole::HingeResult, kestrova::RowRole::ServoResult})
+      parts << window_->findChild<QLabel*>(QString::fromLatin1(kestrova::RowOf(role).name))->text();
     parts << QStringLiteral("boxes: ") + boxes.join(QStringLiteral(", "));
     const QWidget* focus = QApplication::focusWidget();
     parts << QStringLiteral("focus in ") +
@@ -126,7 +127,7 @@ class KeyBurstTest : public QObject {
     QStringList keys;
     QStringList boxes;
     std::vector<QString> texts;
-    for (const kestrova::FieldRow& row : fields) texts.push_back(QString::fromUtf8(row.control->text));
+    for (const kestrova::FieldRow& field : fields) texts.push_back(QString::fromUtf8(field.row->text));
     std::size_t at = FieldIndex(kestrova::WindowSession::StartField().name);
     for (const kestrova::TypedOver& edit : typed.Edits()) {
       const std::size_t to = FieldIndex(edit.field);

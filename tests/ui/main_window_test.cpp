@@ -17,12 +17,10 @@
 
 #include "calc/recalc_run.h"
 #include "error_box_watcher.h"
-#include "form/control_table.h"
-#include "form/error_box.h"
-#include "form/first_line.h"
-#include "form/input_notes.h"
-#include "form/note_places.h"
-#include "form/window.h"
+#include "form/examples/examples.h"
+#include "form/rows/rows.h"
+#include "form/rows/window.h"
+#include "form/session/error_box.h"
 #include "ui/app.h"
 #include "ui/diagram_view.h"
 #include "ui/field_edit.h"
@@ -61,27 +59,28 @@ class MainWindowTest : public QObject {
 
   QLineEdit* Field(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
   QLabel* Label(const QString& name) const { return window_->findChild<QLabel*>(name); }
-  QLabel* Result(kestrova::ControlRole role) const {
-    return Label(QString::fromLatin1(kestrova::ResultControl(role).name));
+  QLabel* Result(kestrova::RowRole role) const {
+    return Label(QString::fromLatin1(kestrova::RowOf(role).name));
   }
-  QString Hinge() const { return Result(kestrova::ControlRole::HingeResult)->text(); }
-  QString Servo() const { return Result(kestrova::ControlRole::ServoResult)->text(); }
+  QString Hinge() const { return Result(kestrova::RowRole::HingeResult)->text(); }
+  QString Servo() const { return Result(kestrova::RowRole::ServoResult)->text(); }
   QLabel* NoteAfterTheServoResult() const {
-    for (const kestrova::NoteRow& place : kestrova::NoteTable()) {
-      if (place.after == kestrova::ControlRole::ServoResult) return Label(QString::fromLatin1(place.name));
+    for (const kestrova::Row& row : kestrova::RowTable()) {
+      if (kestrova::AfterOf(row) == &kestrova::RowOf(kestrova::RowRole::ServoResult))
+        return Label(QString::fromLatin1(row.name));
     }
     return nullptr;
   }
 
   // A label's own ground: the window's silver, or the system palette's colour
   // of that role.
-  static QColor Ground(kestrova::ControlGround ground) {
+  static QColor Ground(kestrova::RowGround ground) {
     switch (ground) {
-      case kestrova::ControlGround::ButtonFace:
+      case kestrova::RowGround::ButtonFace:
         return QApplication::palette().color(QPalette::Button);
-      case kestrova::ControlGround::Light3D:
+      case kestrova::RowGround::Light3D:
         return QColor(kestrova::kLight3D.red, kestrova::kLight3D.green, kestrova::kLight3D.blue);
-      case kestrova::ControlGround::Form:
+      case kestrova::RowGround::Form:
         break;
     }
     return QColor(kestrova::kSilver.red, kestrova::kSilver.green, kestrova::kSilver.blue);
@@ -117,12 +116,15 @@ class MainWindowTest : public QObject {
   // Every control stands as its row of the window's description says.
   void controlTable_data() {
     QTest::addColumn<int>("row");
-    const auto rows = kestrova::ControlTable();
-    for (std::size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << static_cast<int>(i);
+    const auto rows = kestrova::RowTable();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      // A note is made when it first has something to say.
+      if (rows[i].kind != kestrova::RowKind::Note) QTest::newRow(rows[i].name) << static_cast<int>(i);
+    }
   }
   void controlTable() {
     QFETCH(int, row);
-    const kestrova::ControlRow& design = kestrova::ControlTable()[static_cast<std::size_t>(row)];
+    const kestrova::Row& design = kestrova::RowTable()[static_cast<std::size_t>(row)];
     const QString text = QString::fromUtf8(design.text);
     const QRect geometry(design.geometry.left, design.geometry.top, design.geometry.width,
                          design.geometry.height);
@@ -130,20 +132,20 @@ class MainWindowTest : public QObject {
     auto* control = window_->findChild<QWidget*>(QString::fromLatin1(design.name));
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), window_.get());
-    QCOMPARE(control->font().bold(), design.font == kestrova::ControlFont::Bold);
+    QCOMPARE(control->font().bold(), design.font == kestrova::RowFont::Bold);
     QCOMPARE(control->font().pixelSize(), kestrova::kFontPixelSize);
     QCOMPARE(control->pos(), geometry.topLeft());
     switch (design.kind) {
-      case kestrova::ControlKind::Picture:
+      case kestrova::RowKind::Picture:
         QCOMPARE(control->size(), geometry.size());
         QVERIFY(qobject_cast<kestrova::DiagramView*>(control) != nullptr);
         break;
-      case kestrova::ControlKind::Label: {
+      case kestrova::RowKind::Label: {
         auto* label = qobject_cast<QLabel*>(control);
         QVERIFY(label != nullptr);
         QCOMPARE(label->text(), text);
         QVERIFY(label->autoFillBackground());  // never transparent
-        const QColor ink = design.ink == kestrova::ControlInk::Blue
+        const QColor ink = design.ink == kestrova::RowInk::Blue
                                ? QColor(kestrova::kBlue.red, kestrova::kBlue.green, kestrova::kBlue.blue)
                                : QApplication::palette().color(QPalette::WindowText);
         QCOMPARE(label->palette().color(QPalette::WindowText), ink);
@@ -155,7 +157,9 @@ class MainWindowTest : public QObject {
                  qPrintable(QString::number(label->width())));
         break;
       }
-      case kestrova::ControlKind::Edit: {
+      case kestrova::RowKind::Note:
+        QFAIL("a note is not made at start");
+      case kestrova::RowKind::Edit: {
         auto* edit = qobject_cast<QLineEdit*>(control);
         QVERIFY(edit != nullptr);
         QCOMPARE(edit->size(), geometry.size());
@@ -174,8 +178,10 @@ class MainWindowTest : public QObject {
       if (child->isWidgetType()) order << child->objectName();
     }
     QStringList expected;
-    for (const kestrova::ControlRow& row : kestrova::ControlTable())
-      expected << QString::fromLatin1(row.name);
+    // Every row but the notes, which are made when they first have something to say.
+    for (const kestrova::Row& row : kestrova::RowTable()) {
+      if (row.kind != kestrova::RowKind::Note) expected << QString::fromLatin1(row.name);
+    }
     QCOMPARE(order, expected);
     // The edits lie above the diagram, a label above it too.
     QCOMPARE(window_->childAt(QPoint(230, 30)), Field(QStringLiteral("TTF")));
@@ -186,7 +192,7 @@ class MainWindowTest : public QObject {
     ShowActive();
     QCOMPARE(window_->objectName(), QStringLiteral("Kestrova"));
     QCOMPARE(window_->windowTitle(), QString::fromStdString(kestrova::WindowCaption()));
-    QCOMPARE(window_->palette().color(QPalette::Window), Ground(kestrova::ControlGround::Form));
+    QCOMPARE(window_->palette().color(QPalette::Window), Ground(kestrova::RowGround::Form));
     // In screen pixels, at every scale factor (this test also runs at
     // QT_SCALE_FACTOR=2); the size scales with the screen.
     const qreal scale = window_->devicePixelRatio();
@@ -448,14 +454,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(Field(field)->text(), text.left(kestrova::kFieldMaxLength));
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());  // any box answered
 
-    using Member = kestrova::Note kestrova::InputNotes::*;
-    const Member expected = example.on == kestrova::NoteOn::Field     ? &kestrova::InputNotes::reading
-                            : example.on == kestrova::NoteOn::Linkage ? &kestrova::InputNotes::linkage
-                                                                      : Member{};
-    for (const kestrova::NoteRow& place : kestrova::NoteTable()) {
-      QLabel* note = Label(QString::fromLatin1(place.name));
-      if (place.note != expected) {
-        QVERIFY2(note == nullptr || note->isHidden(), place.name);
+    for (const kestrova::Row& design : kestrova::RowTable()) {
+      if (design.kind != kestrova::RowKind::Note) continue;
+      QLabel* note = Label(QString::fromLatin1(design.name));
+      if (design.role != example.on) {
+        QVERIFY2(note == nullptr || note->isHidden(), design.name);
         continue;
       }
       QVERIFY(note != nullptr);
@@ -476,14 +479,14 @@ class MainWindowTest : public QObject {
     // The servo's rotation on the servo result's tooltip.
     const QString line = Utf8(example.servoLine);
     if (!line.isEmpty())
-      QVERIFY2(Result(kestrova::ControlRole::ServoResult)->toolTip().endsWith(QLatin1Char('\n') + line),
-               qPrintable(Result(kestrova::ControlRole::ServoResult)->toolTip()));
+      QVERIFY2(Result(kestrova::RowRole::ServoResult)->toolTip().endsWith(QLatin1Char('\n') + line),
+               qPrintable(Result(kestrova::RowRole::ServoResult)->toolTip()));
   }
 
   void aNoteComesAndGoesWithItsCauseThroughPasteUndoAndErrorBoxes() {
     ShowActive();
     ErrorBoxWatcher watcher;
-    const QString reading = QString::fromLatin1(kestrova::NoteTable()[0].name);
+    const QString reading = QString::fromLatin1(kestrova::RowOf(kestrova::RowRole::Readings).name);
     QCOMPARE(Label(reading), nullptr);  // nothing new while every text is a number
     QLineEdit* ca = Field(QStringLiteral("TCa"));
     ca->setFocus();
@@ -513,7 +516,7 @@ class MainWindowTest : public QObject {
     ShowActive();
     TypeOver({QStringLiteral("TTK"), QStringLiteral("200")});  // wider than the chord
     TypeOver({QStringLiteral("Teta"), QStringLiteral("30")});
-    QLabel* servo = Result(kestrova::ControlRole::ServoResult);
+    QLabel* servo = Result(kestrova::RowRole::ServoResult);
     QCOMPARE(servo->text(), kInputError);
     QLabel* note = NoteAfterTheServoResult();
     QVERIFY(note != nullptr && note->isVisible());
@@ -540,7 +543,7 @@ class MainWindowTest : public QObject {
     QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(u'…')) && brief.startsWith(shown.chopped(1)),
              qPrintable(shown));
     QVERIFY(note->fontMetrics().horizontalAdvance(shown) <= note->width());
-    QVERIFY(note->x() > Result(kestrova::ControlRole::ServoResult)->geometry().right());
+    QVERIFY(note->x() > Result(kestrova::RowRole::ServoResult)->geometry().right());
     QVERIFY(note->geometry().right() < window_->width());
   }
 

@@ -9,8 +9,7 @@
 #include <QVBoxLayout>
 
 #include "error_box_watcher.h"
-#include "form/app_title.h"
-#include "form/error_box.h"
+#include "form/session/error_box.h"
 #include "ui/app.h"
 
 class ShowErrorTest : public QObject {

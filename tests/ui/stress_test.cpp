@@ -24,7 +24,7 @@
 #include "calc/math_error.h"
 #include "calc/recalc_run.h"
 #include "error_box_watcher.h"
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 #include "ui/app.h"
 #include "ui/main_window.h"
 

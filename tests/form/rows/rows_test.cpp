@@ -13,7 +13,6 @@
 #include "form/rows/window.h"
 #include "support/catalogue_texts.h"
 #include "support/rows_by_name.h"
-#include "support/speaking.h"
 
 namespace kestrova {
 namespace {
@@ -44,9 +43,6 @@ TEST(Rows, EveryFieldIsAnEditAndEveryEditAField) {
     EXPECT_EQ(field.row->kind, RowKind::Edit);
     EXPECT_EQ(FieldOf(*field.row), &field);
     fields.insert(field.name);
-    const std::string tip = FieldToolTip(field);
-    EXPECT_NE(tip.find(field.help), std::string::npos);
-    EXPECT_NE(tip.find("Punkt"), std::string::npos);
   }
   std::size_t edits = 0;
   for (const Row& row : RowTable()) {
@@ -71,12 +67,6 @@ TEST(Rows, EveryWordTheWindowShowsIsInTheCatalogue) {
       EXPECT_TRUE(test::InCatalogue(text)) << text;
     }
   }
-}
-
-TEST(Rows, AFieldsToolTipIsInTheLanguageSpoken) {
-  const test::Speaking english(Language::English);
-  EXPECT_EQ(FieldToolTip(*test::FindField("TVm")),
-            "Airspeed of the model in m/s\nThe decimal separator is a point.");
 }
 
 TEST(Rows, FieldsFillTheInputTextsInReadingOrder) {
@@ -132,7 +122,7 @@ TEST(Rows, TheResultsAreTheLabelsAndNotesUnderThePicture) {
   // Both results, their captions, the heading over them and the notes;
   // nothing of the drawing, no field.
   EXPECT_EQ(results, (std::set<std::string>{"Label6", "Label1", "Lab_MR", "Label2", "Lab_SR", "Lab_Gelesen",
-                                            "Lab_Servoweg"}));
+                                            "Lab_Weiter", "Lab_Servoweg"}));
   for (const RowRole role : {RowRole::HingeResult, RowRole::ServoResult}) {
     EXPECT_TRUE(InResults(RowOf(role)));
   }
@@ -160,11 +150,12 @@ TEST(Rows, NotesLieUnderTheDrawingWhereNothingStands) {
       }
     }
   }
-  EXPECT_EQ(names, (std::set<std::string>{"Lab_Gelesen", "Lab_Servoweg"}));
+  EXPECT_EQ(names, (std::set<std::string>{"Lab_Gelesen", "Lab_Weiter", "Lab_Servoweg"}));
   // Placed by the rows they stand by: under "Ergebnisse:" from the margin of
-  // "Speed [m/s] :" to just short of "Servomoment ="; past the servo moment
-  // to the drawing's right edge.
+  // "Speed [m/s] :" to just short of "Servomoment ="; past the hinge and
+  // the servo moment to the drawing's right edge.
   EXPECT_EQ(RowOf(RowRole::Readings).geometry, (Rect{8, 232, 124, 13}));
+  EXPECT_EQ(RowOf(RowRole::MoreReadings).geometry, (Rect{297, 216, 105, 13}));
   EXPECT_EQ(RowOf(RowRole::Linkage).geometry, (Rect{300, 232, 102, 13}));
 }
 

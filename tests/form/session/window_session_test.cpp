@@ -11,6 +11,7 @@
 
 #include "form/examples/examples.h"
 #include "form/session/error_box.h"
+#include "form/wording/notes.h"
 #include "form/wording/result_tips.h"
 #include "support/rows_by_name.h"
 
@@ -40,10 +41,14 @@ TEST(WindowSession, OpensWithTheStoredTextsAndTheirResultsWithoutCalculating) {
   const RowLook& servo = session.Look(R(RowRole::ServoResult));
   EXPECT_EQ(hinge.text, R(RowRole::HingeResult).text);
   EXPECT_EQ(servo.text, R(RowRole::ServoResult).text);
-  EXPECT_EQ(hinge.tip, "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in");
+  EXPECT_EQ(
+      hinge.tip,
+      "Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in\nPrüfgewicht: 294 g an der Endleiste des Ruders; "
+      "das Servo muss es damit im Ausschlag halten");
   EXPECT_EQ(servo.tip,
             "Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n9.2 Ncm "
-            "(0.94 kg·cm)\nServo dreht dafür 26°");
+            "(0.94 kg·cm)\nmit dem Stellmoment des Servos bei der Spannung vergleichen, mit der es fliegt\n"
+            "Servo dreht dafür 26°");
   // Nothing is built that the window does not show: a list's lines only for
   // a session that draws a list.
   EXPECT_EQ(hinge.inSight + servo.inSight, "");
@@ -53,19 +58,34 @@ TEST(WindowSession, OpensWithTheStoredTextsAndTheirResultsWithoutCalculating) {
             "0.55 kg·cm, 7.66 oz·in\nServowahl mit Modellreserve ×1.7:\n9.2 Ncm (0.94 kg·cm)\nServo dreht "
             "dafür 26°");
   // Every text a number, and the linkage within the usual travel: no note.
-  for (const RowRole note : {RowRole::Readings, RowRole::Linkage}) {
+  for (const RowRole note : {RowRole::Readings, RowRole::MoreReadings, RowRole::Linkage}) {
     const RowLook& look = listed.Look(R(note));
     EXPECT_EQ(look.text + look.tip, "");
     EXPECT_FALSE(look.shown);
   }
   // What the window draws as it opens beyond its stored texts: the results'
-  // tips, and in a list their lines.
-  EXPECT_EQ(Drawn(session.Opening()), (std::vector<std::string>{"Lab_MR", "Lab_SR"}));
+  // and the fields' tips, and in a list the results' lines and the fields'
+  // help.
+  EXPECT_EQ(Drawn(session.Opening()), (std::vector<std::string>{"Lab_MR", "Lab_SR", "TTF", "TTK", "TBK",
+                                                                "Teta", "TVm", "TCa", "TSH", "TRH"}));
   for (const RowUpdate& update : listed.Opening()) {
     EXPECT_EQ(update.tip, listed.Look(*update.row).tip);
     EXPECT_EQ(update.inSight, listed.Look(*update.row).inSight);
   }
   EXPECT_FALSE(session.Opening().front().inSight.has_value());
+  // A field's help is its tip, what to type and that the decimal separator
+  // is the point; the speed's tip says more.
+  for (const FieldRow& field : FieldTable()) {
+    SCOPED_TRACE(field.name);
+    const RowLook& look = listed.Look(*field.row);
+    EXPECT_TRUE(look.help.starts_with(field.help)) << look.help;
+    EXPECT_TRUE(look.help.ends_with("\nDezimaltrennzeichen ist der Punkt.")) << look.help;
+    if (field.text != &InputTexts::TVm) {
+      EXPECT_EQ(look.tip, look.help);
+    }
+    EXPECT_EQ(session.Look(*field.row).tip, look.tip);
+    EXPECT_EQ(session.Look(*field.row).help, "");
+  }
   EXPECT_STREQ(WindowSession::StartField().name, "TVm");
   EXPECT_EQ(&session.Entered(), &WindowSession::StartField());
 }
@@ -95,9 +115,9 @@ TEST(WindowSession, ShowsBothResultsOrTheBoxOfAChange) {
       EXPECT_FALSE(shown.box.has_value());
       EXPECT_EQ(hinge.text, row.hinge);
       EXPECT_EQ(session.Look(R(RowRole::ServoResult)).text, " 20.5 Ncm");
-      EXPECT_EQ(hinge.tip, row.hingeTip);
+      EXPECT_TRUE(hinge.tip.starts_with(row.hingeTip)) << hinge.tip;
       EXPECT_EQ(hinge.inSight, "4.46 kg·cm, 61.97 oz·in");
-      EXPECT_EQ(Drawn(shown.rows), (std::vector<std::string>{"Lab_MR", "Lab_SR"}));
+      EXPECT_EQ(Drawn(shown.rows), (std::vector<std::string>{"Lab_MR", "Lab_SR", "TCa"}));  // Ca's rule too
       continue;
     }
     ASSERT_TRUE(shown.box.has_value());
@@ -105,9 +125,10 @@ TEST(WindowSession, ShowsBothResultsOrTheBoxOfAChange) {
     EXPECT_EQ(shown.box->text, FaultBoxText(row.fault));
     // Back to where the user is: at first the start field, whichever changed.
     EXPECT_EQ(shown.box->focusAfter, &WindowSession::StartField());
-    // The results keep what they show.
+    // The results keep what they show; what the fields say of what to type
+    // follows their texts.
     EXPECT_EQ(hinge.text, R(RowRole::HingeResult).text);
-    EXPECT_EQ(Drawn(shown.rows), std::vector<std::string>{});
+    for (const RowUpdate& update : shown.rows) EXPECT_EQ(update.row->kind, RowKind::Edit) << update.row->name;
   }
 }
 
@@ -159,13 +180,14 @@ TEST(WindowSession, SaysWhatATextWasReadAsAndWhetherTheLinkageReaches) {
     const FieldRow& field = F(example.field);
     const Answer shown = session.Change(field, text);
 
-    // A field's own note stands under it in a list.
+    // A field's own note, which names it, stands under it in a list.
     for (const FieldRow& each : FieldTable()) {
-      const bool own = &each == &field && example.on == RowRole::Readings;
+      const bool own = &each == &field && example.on == RowRole::Readings &&
+                       example.note.starts_with(field.accessibleName);
       EXPECT_EQ(session.Look(*each.row).inSight, own ? example.note : "") << each.name;
     }
     // Alone, it is all there is in the one place for them.
-    for (const RowRole place : {RowRole::Readings, RowRole::Linkage}) {
+    for (const RowRole place : {RowRole::Readings, RowRole::MoreReadings, RowRole::Linkage}) {
       const RowLook& note = session.Look(R(place));
       const bool here = example.on == place;
       EXPECT_EQ(note.tip, here ? example.note : "");
@@ -188,17 +210,26 @@ TEST(WindowSession, SaysWhatATextWasReadAsAndWhetherTheLinkageReaches) {
       EXPECT_THROW((void)RecalcRun(model, texts), EMathError);
       continue;
     }
-    const RecalcResult run = RecalcRun(model, texts);
+    InputReadings readings;
+    const RecalcResult run = RecalcRun(model, texts, &readings);
     const RowLook& hinge = session.Look(R(RowRole::HingeResult));
     const RowLook& servo = session.Look(R(RowRole::ServoResult));
     EXPECT_EQ(hinge.text, run.hinge);
     EXPECT_EQ(servo.text, run.servo);
-    const std::string line = example.servoLine.empty() ? "" : "\n" + std::string(example.servoLine);
-    const std::string servoLines = ResultLines(RowRole::ServoResult, run.values, {});
-    EXPECT_EQ(hinge.tip, ResultTip(run.values, ResultLines(RowRole::HingeResult, run.values, {})));
-    EXPECT_EQ(servo.tip, ResultTip(run.values, servoLines) + line);
-    EXPECT_EQ(hinge.inSight, ResultLines(RowRole::HingeResult, run.values, {}));
-    EXPECT_EQ(servo.inSight, servoLines + line);
+    const ResultWords hingeWords =
+        ResultHelp(RowRole::HingeResult, run.values, readings, ServoTurnOf(readings));
+    const ResultWords servoWords =
+        ResultHelp(RowRole::ServoResult, run.values, readings, ServoTurnOf(readings));
+    EXPECT_EQ(hinge.tip, hingeWords.tip);
+    EXPECT_EQ(hinge.inSight, hingeWords.inSight);
+    EXPECT_EQ(servo.tip, servoWords.tip);
+    EXPECT_EQ(servo.inSight, servoWords.inSight);
+    if (example.servoLine.empty()) {
+      EXPECT_EQ(servo.tip.find("\nServo dreht"), std::string::npos) << servo.tip;
+    } else {
+      EXPECT_TRUE(servo.tip.ends_with("\n" + std::string(example.servoLine))) << servo.tip;
+      EXPECT_TRUE(servo.inSight.ends_with("\n" + std::string(example.servoLine))) << servo.inSight;
+    }
   }
 }
 
@@ -210,12 +241,23 @@ TEST(WindowSession, GathersTheNotesOfSeveralFieldsInOnePlaceInTabOrder) {
   const std::string sh = session.Look(*F("TSH").row).inSight;
   EXPECT_NE(ca, "");
   EXPECT_NE(sh, "");
+  // In sight each: the first under "Ergebnisse:", with all in its tip; the
+  // others after the hinge moment.
   const RowLook& readings = session.Look(R(RowRole::Readings));
   EXPECT_EQ(readings.tip, ca + "\n" + sh);
-  EXPECT_EQ(readings.text, "„0,5“ gelesen als 0 (+1)");
-  // The first put right, the second is the one in sight.
+  EXPECT_EQ(readings.text, "„0,5“ gelesen als 0");
+  const RowLook& more = session.Look(R(RowRole::MoreReadings));
+  EXPECT_EQ(more.tip, sh);
+  EXPECT_EQ(more.text, "„7.5 “ gelesen als 75");
+  // A third: the others gathered, and how many.
+  (void)session.Change(F("TVm"), "39 ");
+  EXPECT_EQ(session.Look(R(RowRole::Readings)).text, "„39 “ gelesen als 39");
+  EXPECT_EQ(session.Look(R(RowRole::MoreReadings)).text, "„0,5“ gelesen als 0 (+1)");
+  // The first put right, the next is the one in sight first.
+  (void)session.Change(F("TVm"), "39");
   (void)session.Change(F("TCa"), "0.5");
   EXPECT_EQ(session.Look(R(RowRole::Readings)).text, "„7.5 “ gelesen als 75");
+  EXPECT_FALSE(session.Look(R(RowRole::MoreReadings)).shown);
 }
 
 TEST(WindowSession, KeepsEachNoteThroughErrorBoxesUntilItsCauseIsGone) {
@@ -249,7 +291,8 @@ TEST(WindowSession, AnswersWithTheRowsWhoseLookChanged) {
   WindowSession session;
   EXPECT_EQ(Drawn(session.Change(F("TVm"), "39").rows), std::vector<std::string>{});
   const Answer far = session.Change(F("Teta"), "30");
-  EXPECT_EQ(Drawn(far.rows), (std::vector<std::string>{"Lab_MR", "Lab_SR", "Lab_Servoweg"}));
+  // Ca's rule follows the deflection.
+  EXPECT_EQ(Drawn(far.rows), (std::vector<std::string>{"Lab_MR", "Lab_SR", "TCa", "Lab_Servoweg"}));
   const RowUpdate* linkage = UpdateOf(far, R(RowRole::Linkage));
   ASSERT_NE(linkage, nullptr);
   EXPECT_EQ(linkage->text, "30° unerreichbar");
@@ -258,21 +301,80 @@ TEST(WindowSession, AnswersWithTheRowsWhoseLookChanged) {
   EXPECT_EQ(linkage->after, &R(RowRole::ServoResult));
   // The same note after a longer moment: drawn again, to stand after it.
   EXPECT_EQ(Drawn(session.Change(F("TVm"), "1000").rows),
-            (std::vector<std::string>{"Lab_MR", "Lab_SR", "Lab_Servoweg"}));
+            (std::vector<std::string>{"Lab_MR", "Lab_SR", "TVm", "Lab_Servoweg"}));  // and its km/h
   // A note that goes is drawn hidden.
   const Answer near = session.Change(F("Teta"), "12");
   EXPECT_FALSE(UpdateOf(near, R(RowRole::Linkage))->shown);
-  // A field's row only in a list, and only what stands under it: its text is
-  // the user's and its tooltip its help.
-  EXPECT_EQ(UpdateOf(session.Change(F("TCa"), "0,5"), *F("TCa").row), nullptr);
+  // A field's row never with a text, which is the user's; with its help and
+  // what stands under it only in a list.
+  EXPECT_EQ(UpdateOf(session.Change(F("TCa"), "0,5"), *F("TCa").row), nullptr);  // its tip is the same
   WindowSession listed(Layout::WindowAndList);
   const Answer comma = listed.Change(F("TCa"), "0,5");
   const RowUpdate* ca = UpdateOf(comma, *F("TCa").row);
   ASSERT_NE(ca, nullptr);
   EXPECT_FALSE(ca->text.has_value());
-  EXPECT_FALSE(ca->tip.has_value());
+  EXPECT_EQ(ca->tip, listed.Look(*F("TCa").row).tip);
+  EXPECT_EQ(ca->help, listed.Look(*F("TCa").row).help);
   EXPECT_EQ(ca->inSight, listed.Look(*F("TCa").row).inSight);
   EXPECT_EQ(Drawn(comma.rows), (std::vector<std::string>{"Lab_MR", "Lab_SR", "TCa", "Lab_Gelesen"}));
+  EXPECT_FALSE(UpdateOf(session.Change(F("Teta"), "20"), *F("TCa").row)->help.has_value());
+}
+
+// A text between line breaks, where each of its lines can be found whole.
+std::string Lined(std::string_view text) {
+  std::string lined(1, '\n');
+  (lined += text) += '\n';
+  return lined;
+}
+
+// The part of a row's look an example looks at, as lines.
+std::string Lines(const RowLook& look, Said where) {
+  switch (where) {
+    case Said::Text:
+      return look.text;
+    case Said::Tip:
+      return look.tip;
+    case Said::InSight:
+      return look.inSight;
+    case Said::Help:
+      break;
+  }
+  return look.help;
+}
+
+// What to type and how far the answer holds: the examples every front end
+// looks at, each on a fresh session.
+TEST(WindowSession, SaysWhatToTypeAndHowFarTheAnswerHolds) {
+  for (const HelpExample& example : kHelpExamples) {
+    SCOPED_TRACE(example.what);
+    WindowSession session(Layout::WindowAndList);
+    for (const Edit& edit : example.Edits()) {
+      const FieldRow& field = F(edit.field);
+      std::string text(edit.text);
+      if (edit.pasted) text = std::string(session.Paste(field, edit.text).value_or(edit.text));
+      (void)session.Change(field, text);
+    }
+    const std::string lines = Lined(Lines(session.Look(*test::FindRow(example.row)), example.where));
+    const bool says = lines.find(Lined(example.line)) != std::string::npos;
+    EXPECT_EQ(says, example.says) << lines;
+  }
+}
+
+// A paste that left lines out says so until its field changes again.
+TEST(WindowSession, SaysAPasteLeftLinesOutUntilItsFieldChanges) {
+  WindowSession session(Layout::WindowAndList);
+  const RowLook& note = session.Look(R(RowRole::Readings));
+  EXPECT_EQ(session.Paste(F("TBK"), "300"), std::nullopt);  // one line: the toolkit's own paste
+  (void)session.Change(F("TBK"), "300");
+  EXPECT_FALSE(note.shown);
+  EXPECT_EQ(session.Paste(F("TBK"), "300\n450"), "300");
+  (void)session.Change(F("TBK"), "300");
+  EXPECT_EQ(note.text, "nur 1. Zeile eingefügt");
+  (void)session.Change(F("TTK"), "41");  // another field: it stays
+  EXPECT_EQ(note.text, "nur 1. Zeile eingefügt");
+  (void)session.Change(F("TBK"), "3000");
+  EXPECT_FALSE(note.shown);
+  EXPECT_EQ(session.Look(*F("TBK").row).inSight, "");
 }
 
 TEST(FirstLine, KeepsEverythingBeforeTheFirstLineBreak) {
@@ -290,7 +392,8 @@ TEST(FirstLine, KeepsEverythingBeforeTheFirstLineBreak) {
 TEST(WindowSession, PastesTheFirstLineOfATextOfSeveral) {
   for (const FirstLineExample& example : kFirstLineExamples) {
     SCOPED_TRACE(example.pasted);
-    const std::optional<std::string_view> kept = WindowSession::Pasted(example.pasted);
+    WindowSession session;
+    const std::optional<std::string_view> kept = session.Paste(F("TSH"), example.pasted);
     if (example.kept == example.pasted) {
       EXPECT_FALSE(kept.has_value());
     } else {
