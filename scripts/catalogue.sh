@@ -7,7 +7,9 @@
 # untranslated, a changed one fuzzy and a gone one obsolete, for its
 # translator to see to. A text with {name} parts is a python-brace-format
 # string to gettext's tools, whose format is the same, so that msgfmt --check
-# sees that its translation names the same parts. With --check it changes
+# sees that its translation names the same parts. A comment in the code
+# that begins "TRANSLATORS:" just before a text goes with it into the
+# template, for whoever translates it. With --check it changes
 # nothing, and fails, showing the difference, when the template is not the
 # one the code makes.
 #   bash scripts/catalogue.sh [--check]
@@ -19,7 +21,7 @@ cd "$(dirname "$0")/.."
 template() {
   find calc form ui win web -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
     xgettext --files-from=- --output=- --language=C++ --from-code=UTF-8 --keyword= --keyword=Say --keyword=N_ \
-      --add-location=file --package-name=Kestrova |
+      --add-comments=TRANSLATORS: --add-location=file --package-name=Kestrova |
     HEADER="$(grep -m2 '^# SPDX-' "$0")" awk '
       BEGIN { RS = ""; FS = "\n" }
       NR == 1 {
