@@ -24,8 +24,15 @@ using test::InCatalogue;
 using test::kCatalogueTexts;
 
 // The texts English writes as German does: labels of the design that were
-// English already, and units.
-constexpr std::string_view kSameInEnglish[] = {"Speed [m/s] :", "Ca :", "in m/s", "in mm"};
+// English already, units, and numbers with units and signs alone.
+constexpr std::string_view kSameInEnglish[] = {"Speed [m/s] :",
+                                               "Ca :",
+                                               "in m/s",
+                                               "in mm",
+                                               "{note} (+{more})",
+                                               "Servo {phi}° > ±{usual}°",
+                                               "{kgcm} kg·cm, {ozin} oz·in",
+                                               "{ncm} Ncm ({kgcm} kg·cm)"};
 
 // The {name} parts of a text, as Fill finds them.
 std::multiset<std::string_view> PartsOf(std::string_view text) {
