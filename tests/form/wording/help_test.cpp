@@ -74,5 +74,20 @@ TEST(Help, IsInTheLanguageSpoken) {
   EXPECT_EQ(words.help, words.tip);
 }
 
+// English modellers read a speed in mph as well.
+TEST(Help, GivesTheSpeedInTheUnitsOfTheLanguageSpoken) {
+  HingeModel model;
+  InputReadings readings;
+  (void)RecalcRun(model, StoredInputTexts(), &readings);
+  const test::Speaking english(Language::English);
+  EXPECT_EQ(
+      FieldHelp(*test::FindField("TVm"), readings).tip,
+      "Airspeed of the model in m/s\n"
+      "The highest speed at which the control surface is fully deflected, as in a dive, not the cruising "
+      "speed: the moment grows with the square of the speed\n"
+      "39 m/s = 140 km/h = 87 mph\n"
+      "The decimal separator is a point.");
+}
+
 }  // namespace
 }  // namespace kestrova
