@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "form/floating_point.h"
+#include "calc/floating_point.h"
 #include "win/main_window.h"
 #include "win/show_error.h"
 
@@ -17,7 +17,7 @@ int RunKestrova(HINSTANCE instance, int showCommand) {
   InitCommonControlsEx(&controls);
 
   TKestrova window(instance, ApplicationTitle());
-  window.Show(showCommand);
+  window.Open(showCommand);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // The dialog manager moves the focus with Tab and Shift+Tab, selecting
