@@ -3,6 +3,8 @@
 
 #include "win/main_window.h"
 
+#include <commctrl.h>
+
 #include <span>
 #include <utility>
 
@@ -51,8 +53,6 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
   // Every control is made at its place for the screen the window opens on.
   dpi_ = GetDpiForWindow(window_);
   fonts_ = std::make_unique<FormFonts>(dpi_);
-  tips_ = std::make_unique<ToolTips>(window_);
-  tips_->Scale(dpi_);
   // A new control lies beneath those made before it. So the fields come
   // first, in tab order, above every label, in the order the dialog
   // manager tabs through them; then the other rows shown at start, from the
@@ -93,7 +93,6 @@ HWND TKestrova::Make(const Row& row, const std::wstring& text) {
     case RowKind::Edit:
       control = make(WS_EX_CLIENTEDGE, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
       MakeFieldEdit(control);
-      tips_->Set(control, FieldToolTip(*FieldOf(row)));
       break;
     case RowKind::Note:
       // Painted by the window (DrawNote); its window text is its tip, which
@@ -104,6 +103,7 @@ HWND TKestrova::Make(const Row& row, const std::wstring& text) {
       break;
   }
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
+  Tip(TTM_ADDTOOLW, control, TipOf(row));
   return controls_[RowIndex(row)] = control;
 }
 
@@ -151,7 +151,7 @@ void TKestrova::Layout(UINT dpi) {
     SendMessageW(Control(row), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
     Place(row, Wide(session_.Look(row).text), AfterOf(row));
   }
-  tips_->Scale(dpi);
+  ScaleTips();
   InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -183,7 +183,7 @@ void TKestrova::Show(const std::vector<RowUpdate>& updates) {
     if (control == nullptr && !update.shown) continue;  // made when first shown
     if (control == nullptr) control = Make(row, L"");
     if (update.tip) {
-      tips_->Set(control, *update.tip);
+      Tip(TTM_UPDATETIPTEXTW, control, *update.tip);
       if (row.kind == RowKind::Note) SetWindowTextW(control, Wide(*update.tip).c_str());
     }
     if (update.text) {
@@ -197,6 +197,38 @@ void TKestrova::Show(const std::vector<RowUpdate>& updates) {
     }
     ShowWindow(control, update.shown ? SW_SHOWNA : SW_HIDE);
   }
+}
+
+std::string TKestrova::TipOf(const Row& row) const {
+  const FieldRow* field = FieldOf(row);
+  return field != nullptr ? FieldToolTip(*field) : session_.Look(row).tip;
+}
+
+void TKestrova::MakeTips() {
+  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                          nullptr, nullptr);
+  ScaleTips();
+  for (const Row& row : RowTable()) {
+    if (Control(row) != nullptr) Tip(TTM_ADDTOOLW, Control(row), TipOf(row));
+  }
+}
+
+void TKestrova::Tip(UINT message, HWND control, std::string_view text) {
+  if (tips_ == nullptr) return;
+  std::wstring wide = Wide(text);
+  TOOLINFOW info = {};
+  info.cbSize = sizeof(info);
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = window_;
+  info.uId = reinterpret_cast<UINT_PTR>(control);
+  info.lpszText = wide.data();  // copied by the tooltip control
+  SendMessageW(tips_, message, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+// A tip breaks at its own line breaks, and only there unless it is wider.
+void TKestrova::ScaleTips() {
+  if (tips_ != nullptr) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dpi_));
 }
 
 HBRUSH TKestrova::Colour(HDC dc, const Row& row) {
@@ -266,7 +298,7 @@ LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == kFieldAskedAbout) return 0;
       break;
     case WM_SETCURSOR:
-      tips_->Prepare();  // the mouse has come: its tips can show
+      if (tips_ == nullptr) MakeTips();  // the mouse has come: its tips can show
       break;
     case WM_ERASEBKGND: {
       RECT client;

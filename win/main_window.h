@@ -8,12 +8,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/session/window_session.h"
 #include "win/diagram.h"
 #include "win/form_fonts.h"
-#include "win/tool_tips.h"
 
 namespace kestrova {
 
@@ -70,6 +70,15 @@ class TKestrova {
   void FitWindow();
   // Draws each row anew as the session says, in its place.
   void Show(const std::vector<RowUpdate>& updates);
+  // What a row's tooltip says: a field's help, any other row's tip now.
+  std::string TipOf(const Row& row) const;
+  // The tooltip control, made when the mouse first comes to the window: the
+  // window opens without waiting for it.
+  void MakeTips();
+  // Hands the tooltip control a control's tip, as message (TTM_ADDTOOLW,
+  // TTM_UPDATETIPTEXTW); nothing while there is no tooltip control.
+  void Tip(UINT message, HWND control, std::string_view text);
+  void ScaleTips();
   // A row's ink and ground on dc; returns the ground's brush.
   HBRUSH Colour(HDC dc, const Row& row);
   void DrawNote(const DRAWITEMSTRUCT& item, const Row& row);
@@ -85,7 +94,7 @@ class TKestrova {
   HDC measure_;  // where texts are measured
   UINT dpi_ = 0;
   std::unique_ptr<FormFonts> fonts_;
-  std::unique_ptr<ToolTips> tips_;
+  HWND tips_ = nullptr;
   // By row of the table; none for the picture, nor for a row not shown yet.
   std::array<HWND, kRowCount> controls_{};
   bool fieldsNamed_ = false;
