@@ -85,8 +85,10 @@ shoot_windows() {  # dpi, file, the window's name, program and its arguments
     /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
   local output
   output=$(mktemp)
-  KESTROVA_EXE=$PWD/build-windows/win/kestrova.exe bash tests/win/wine_session.sh run "$session" "$wine" "$program" \
-    "$@" >"$output" &
+  # Straight into a file of its own: what the session's run prints comes
+  # only once the program has ended.
+  KESTROVA_EXE=$PWD/build-windows/win/kestrova.exe bash tests/win/wine_session.sh run "$session" \
+    bash -c 'exec "$@" >"$0"' "$output" "$wine" "$program" "$@" &
   local app=$!
   for _ in $(seq 100); do
     [[ -n $(geometry "$name") ]] && break
