@@ -213,23 +213,37 @@ void RoundUp(std::string& digits) {
   }
 }
 
-// The exact digits with that many decimals, the rest rounded a half away
-// from zero: 1.1769, 2 -> "1.18"; 0.125, 2 -> "0.13"; 0.0042, 2 -> "0.00".
-std::string Fixed(ExactDecimal exact, int decimals) {
-  std::string& d = exact.digits;
-  int& fraction = exact.fractionDigits;
-  if (fraction <= decimals) {  // one digit past the kept ones decides the rounding
-    d.append(static_cast<std::size_t>(decimals + 1 - fraction), '0');
-    fraction = decimals + 1;
+// The exact digits of a magnitude below 10^15 with that many decimals (up
+// to 6), the rest rounded a half away from zero: 1.1769, 2 -> "1.18"; 0.125,
+// 2 -> "0.13"; 0.0042, 2 -> "0.00". Below 2^50 a double's binary point lies
+// within its 53 bits or to their left, and its fraction times 10^6 within
+// 128 bits: whole numbers, exactly, with no decimal expansion written out.
+std::string Fixed(double magnitude, int decimals) {
+  __extension__ using Wide = unsigned __int128;
+  const auto [mantissa, exponent] = SplitDouble(magnitude);
+  const int shift = -exponent;  // at least 3 below 10^15
+  std::uint64_t whole = 0;
+  std::uint64_t kept = 0;  // the decimals, as a whole number
+  if (magnitude != 0 && shift < 128) {
+    whole = shift < 64 ? mantissa >> shift : 0;
+    const Wide fraction = shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
+    std::uint64_t scale = 1;
+    for (int k = 0; k < decimals; ++k) scale *= 10;
+    const Wide scaled = fraction * scale;
+    kept = static_cast<std::uint64_t>(scaled >> shift);
+    const Wide rest = scaled - (static_cast<Wide>(kept) << shift);
+    if (rest >= (static_cast<Wide>(1) << (shift - 1)) && ++kept == scale) {
+      kept = 0;
+      ++whole;
+    }
   }
-  const auto fractionSize = static_cast<std::size_t>(fraction);
-  if (d.size() <= fractionSize) d.insert(0, fractionSize + 1 - d.size(), '0');
-  const std::size_t kept = d.size() - fractionSize + static_cast<std::size_t>(decimals);
-  std::string rounded = d.substr(0, kept);
-  if (d[kept] >= '5') RoundUp(rounded);
-  if (decimals == 0) return rounded;
-  const std::size_t whole = rounded.size() - static_cast<std::size_t>(decimals);
-  return rounded.substr(0, whole) + '.' + rounded.substr(whole);
+  std::string out;
+  AppendUnsigned(out, whole);
+  if (decimals == 0) return out;
+  out += '.';
+  out.append(static_cast<std::size_t>(decimals), '0');
+  for (std::size_t k = out.size(); kept != 0; kept /= 10) out[--k] = static_cast<char>('0' + kept % 10);
+  return out;
 }
 
 // The results' exponent form of a magnitude that is not zero: 3.63e36 ->
@@ -269,10 +283,9 @@ std::string NumberInText(double value, int decimals, Zeros zeros) {
   if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
   const std::string sign = std::signbit(value) ? "-" : "";
   const double magnitude = std::fabs(value);
-  const ExactDecimal exact = ExactDecimalOf(magnitude);
-  std::string fixed = magnitude < 1e15 ? Fixed(exact, decimals) : "";
+  std::string fixed = magnitude < 1e15 ? Fixed(magnitude, decimals) : "";
   const bool zero = fixed.find_first_not_of("0.") == std::string::npos;
-  if (magnitude != 0 && (fixed.empty() || zero)) return sign + Exponent(exact);
+  if (magnitude != 0 && (fixed.empty() || zero)) return sign + Exponent(ExactDecimalOf(magnitude));
   if (zeros == Zeros::AsNeeded && decimals > 0) {
     fixed.erase(fixed.find_last_not_of('0') + 1);
     if (fixed.back() == '.') fixed.pop_back();

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Kestrova developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the real window under Xvfb to PNG files, at scale 1 and scale 2,
-# and with a note (a decimal comma in Ca, a deflection of 30 degrees the
-# linkage cannot reach); the Windows program under Wine at 100 % and 200 %,
-# with the same notes and with its error box; and the page in headless
-# Chromium at desktop and phone sizes, and with the same notes:
+# with a note (a decimal comma in Ca, a deflection of 30 degrees the linkage
+# cannot reach), with two texts read as something else, and with
+# "Eingabefehler" and its reason; the Windows program under Wine at 100 % and
+# 200 %, with the first two notes and with its error box; and the page in
+# headless Chromium at desktop and phone sizes, and with the first two notes:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
 # Builds the program (release preset), the Windows program (windows preset)
 # and the page (web preset) first.
@@ -65,6 +66,8 @@ shoot 1 "$out/kestrova.png"
 shoot 2 "$out/kestrova@2x.png"
 shoot 1 "$out/kestrova-ca-comma.png" "TCa=0,5"
 shoot 1 "$out/kestrova-deflection-30.png" "Teta=30"
+shoot 1 "$out/kestrova-two-misreads.png" "TCa=0,5" "TSH=7.5 "
+shoot 1 "$out/kestrova-input-error.png" "TTK=200"
 
 # The Windows program in a Wine session of its own (tests/win/wine_session.sh).
 session=$(mktemp -u "${TMPDIR:-/tmp}/kestrova-shots.XXXXXX")
@@ -82,8 +85,10 @@ shoot_windows() {  # dpi, file, the window's name, program and its arguments
     /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
   local output
   output=$(mktemp)
-  KESTROVA_EXE=$PWD/build-windows/win/kestrova.exe bash tests/win/wine_session.sh run "$session" "$wine" "$program" \
-    "$@" >"$output" &
+  # Straight into a file of its own: what the session's run prints comes
+  # only once the program has ended.
+  KESTROVA_EXE=$PWD/build-windows/win/kestrova.exe bash tests/win/wine_session.sh run "$session" \
+    bash -c 'exec "$@" >"$0"' "$output" "$wine" "$program" "$@" &
   local app=$!
   for _ in $(seq 100); do
     [[ -n $(geometry "$name") ]] && break

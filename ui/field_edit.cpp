@@ -13,24 +13,22 @@
 #include <string>
 #include <string_view>
 
-#include "form/session/window_session.h"
-
 namespace kestrova {
 namespace {
 
-// What a field takes from a pasted or dropped text of several lines, or
-// nothing for a text of one.
-std::optional<QString> FirstLineOf(const QString& text) {
+// What a field takes from a pasted or dropped text, or nothing when Qt's own
+// paste is right.
+std::optional<QString> FirstLineOf(const QString& text, const PasteRule& rule) {
   const std::string utf8 = text.toStdString();
-  const std::optional<std::string_view> line = WindowSession::Pasted(utf8);
+  const std::optional<std::string_view> line = rule(utf8);
   if (!line) return std::nullopt;
   return QString::fromUtf8(line->data(), static_cast<qsizetype>(line->size()));
 }
 
-// Pastes the first line of the clipboard's text when it has more than one
-// and tells whether it did; a text of one line is left to Qt.
-bool PastedFirstLine(QLineEdit& field, QClipboard::Mode mode = QClipboard::Clipboard) {
-  const std::optional<QString> line = FirstLineOf(QGuiApplication::clipboard()->text(mode));
+// Pastes what the field takes from the clipboard's text and tells whether it
+// did; a text the rule leaves alone is left to Qt.
+bool PastedFirstLine(QLineEdit& field, const PasteRule& rule, QClipboard::Mode mode = QClipboard::Clipboard) {
+  const std::optional<QString> line = FirstLineOf(QGuiApplication::clipboard()->text(mode), rule);
   if (!line || field.isReadOnly()) return false;
   field.insert(*line);  // replaces the selection, as a paste does
   return true;
@@ -39,7 +37,7 @@ bool PastedFirstLine(QLineEdit& field, QClipboard::Mode mode = QClipboard::Clipb
 }  // namespace
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Paste) && PastedFirstLine(*this)) return event->accept();
+  if (event->matches(QKeySequence::Paste) && PastedFirstLine(*this, pasted_)) return event->accept();
   QLineEdit::keyPressEvent(event);
 }
 
@@ -57,7 +55,7 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
   if (QAction* pasteAction = PasteAction(menu)) {
     disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
     connect(pasteAction, &QAction::triggered, this, [this] {
-      if (!PastedFirstLine(*this)) paste();
+      if (!PastedFirstLine(*this, pasted_)) paste();
     });
   }
   menu->popup(event->globalPos());
@@ -67,13 +65,13 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
   // The middle button pastes the X11 selection.
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
     deselect();
-    if (PastedFirstLine(*this, QClipboard::Selection)) return event->accept();
+    if (PastedFirstLine(*this, pasted_, QClipboard::Selection)) return event->accept();
   }
   QLineEdit::mouseReleaseEvent(event);
 }
 
 void FieldEdit::dropEvent(QDropEvent* event) {
-  const std::optional<QString> line = FirstLineOf(event->mimeData()->text());
+  const std::optional<QString> line = FirstLineOf(event->mimeData()->text(), pasted_);
   if (!line) return QLineEdit::dropEvent(event);
   QMimeData firstLine;
   firstLine.setText(*line);

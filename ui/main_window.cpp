@@ -60,22 +60,25 @@ QLabel* MakeLabel(const Row& row, QWidget* parent) {
   return label;
 }
 
-QLineEdit* MakeEdit(const Row& row, const QString& text, QWidget* parent) {
-  auto* edit = new FieldEdit(text, parent);
+QLineEdit* MakeEdit(const Row& row, WindowSession& session, QWidget* parent) {
+  const FieldRow& field = *FieldOf(row);
+  auto* edit = new FieldEdit(
+      Text(session.Text(field)),
+      [&session, &field](std::string_view text) { return session.Paste(field, text); }, parent);
   edit->setMaxLength(kFieldMaxLength);
   edit->setFont(FontOf(row, parent->font()));
   edit->setGeometry(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height);
   return edit;
 }
 
-QWidget* MakeControl(const Row& row, const WindowSession& session, QWidget* parent) {
+QWidget* MakeControl(const Row& row, WindowSession& session, QWidget* parent) {
   QWidget* control = nullptr;
   switch (row.kind) {
     case RowKind::Picture:
       control = new DiagramView(QSize(row.geometry.width, row.geometry.height), parent);
       break;
     case RowKind::Edit:
-      control = MakeEdit(row, Text(session.Text(*FieldOf(row))), parent);
+      control = MakeEdit(row, session, parent);
       break;
     case RowKind::Label:
     case RowKind::Note:
@@ -110,8 +113,6 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   for (const FieldRow& row : FieldTable()) {
     QLineEdit* field = Edit(row);
     field->setAccessibleName(Text(row.accessibleName));
-    field->setAccessibleDescription(Text(row.description));
-    field->setToolTip(Text(FieldToolTip(row)));
     if (previous != nullptr) setTabOrder(previous, field);
     previous = field;
     connect(field, &QLineEdit::textChanged, this, [this, &row](const QString& text) { Rechnen(row, text); });
@@ -152,17 +153,16 @@ void TKestrova::Show(const std::vector<RowUpdate>& updates) {
     QWidget*& control = controls_[RowIndex(*update.row)];
     if (control == nullptr && !update.shown) continue;
     if (control == nullptr) control = MakeControl(*update.row, session_, this);
-    auto* label = static_cast<QLabel*>(control);
     if (update.tip) {
       const QString tip = Text(*update.tip);
-      label->setToolTip(tip);
-      label->setAccessibleDescription(tip);
+      control->setToolTip(tip);
+      control->setAccessibleDescription(tip);
     }
-    if (update.text) {
+    if (update.text) {  // a label's or a note's: a field's text is the user's
       const int afterRight = update.after != nullptr ? Control(*update.after)->geometry().right() + 1 : 0;
-      SetCaption(label, *update.row, Text(*update.text), afterRight);
+      SetCaption(static_cast<QLabel*>(control), *update.row, Text(*update.text), afterRight);
     }
-    label->setVisible(update.shown);
+    control->setVisible(update.shown);
   }
 }
 

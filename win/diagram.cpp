@@ -18,7 +18,7 @@ Diagram::~Diagram() {
   }
 }
 
-void Diagram::Paint(HDC target, const ControlRow& row, UINT dpi) {
+void Diagram::Paint(HDC target, const Row& row, UINT dpi) {
   // The drawing made for this density, or the next larger one.
   std::size_t best = drawings_.size() - 1;
   for (std::size_t i = 0; i < drawings_.size(); ++i) {

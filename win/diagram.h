@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 
 namespace kestrova {
 
@@ -23,7 +23,7 @@ class Diagram {
   Diagram& operator=(const Diagram&) = delete;
 
   // Paints the picture into its place, the row's design rectangle at dpi.
-  void Paint(HDC target, const ControlRow& row, UINT dpi);
+  void Paint(HDC target, const Row& row, UINT dpi);
 
  private:
   HINSTANCE instance_;

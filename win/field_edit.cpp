@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "form/control_table.h"
-#include "form/window_session.h"
+#include "form/rows/rows.h"
+#include "form/session/window_session.h"
 #include "win/wide_text.h"
 
 namespace kestrova {

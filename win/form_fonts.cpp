@@ -5,7 +5,7 @@
 
 #include <cwchar>
 
-#include "form/window.h"
+#include "form/rows/window.h"
 #include "win/scale.h"
 #include "win/wide_text.h"
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 
 namespace kestrova {
 
@@ -19,7 +19,7 @@ class FormFonts {
   FormFonts(const FormFonts&) = delete;
   FormFonts& operator=(const FormFonts&) = delete;
 
-  HFONT Of(ControlFont font) const { return font == ControlFont::Bold ? bold_ : regular_; }
+  HFONT Of(RowFont font) const { return font == RowFont::Bold ? bold_ : regular_; }
 
  private:
   HFONT regular_;

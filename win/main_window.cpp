@@ -3,12 +3,12 @@
 
 #include "win/main_window.h"
 
+#include <commctrl.h>
+
 #include <span>
 #include <utility>
-#include <variant>
 
-#include "form/window.h"
-#include "win/control_id.h"
+#include "form/rows/window.h"
 #include "win/field_edit.h"
 #include "win/resource_ids.h"
 #include "win/scale.h"
@@ -38,32 +38,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
-// Makes the control of a row at its place, with its text, in its font.
-HWND MakeControl(const ControlRow& row, const std::wstring& text, const RECT& place, HFONT font, HWND parent,
-                 HINSTANCE instance) {
-  auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
-  const int width = place.right - place.left, height = place.bottom - place.top;
-  HWND control = nullptr;
-  switch (row.kind) {
-    case ControlKind::Picture:
-      return nullptr;  // drawn by the window itself, beneath every control
-    case ControlKind::Label:
-      // SS_NOTIFY: a label takes the mouse, so that its tooltip shows.
-      control = CreateWindowExW(0, L"STATIC", text.c_str(),
-                                WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, place.left,
-                                place.top, width, height, parent, id, instance, nullptr);
-      break;
-    case ControlKind::Edit:
-      control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, place.left,
-                                place.top, width, height, parent, id, instance, nullptr);
-      MakeFieldEdit(control);
-      break;
-  }
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return control;
-}
-
 }  // namespace
 
 TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
@@ -79,9 +53,16 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
   // Every control is made at its place for the screen the window opens on.
   dpi_ = GetDpiForWindow(window_);
   fonts_ = std::make_unique<FormFonts>(dpi_);
-  tips_ = std::make_unique<ToolTips>(window_);
-  tips_->Scale(dpi_);
-  CreateControls();
+  // A new control lies beneath those made before it. So the fields come
+  // first, in tab order, above every label, in the order the dialog
+  // manager tabs through them; then the other rows shown at start, from the
+  // last of the table up, so that a later row lies above an earlier one.
+  for (const FieldRow& field : FieldTable()) Make(*field.row, Wide(session_.Text(field)));
+  const std::span<const Row> table = RowTable();
+  for (auto row = table.rbegin(); row != table.rend(); ++row) {
+    if (row->kind != RowKind::Edit && session_.Look(*row).shown) Make(*row, Wide(row->text));
+  }
+  Show(session_.Opening());
   FitWindow();
   SendMessageW(Edit(WindowSession::StartField()), EM_SETSEL, 0, -1);
 }
@@ -93,29 +74,37 @@ TKestrova::~TKestrova() {
   DeleteObject(silver_);
 }
 
-void TKestrova::CreateControls() {
-  // A new control lies beneath those made before it. So the fields come
-  // first, in tab order, above every label, in the order the dialog
-  // manager tabs through them; then the labels, from the last row of the
-  // table up, so that a later row lies above an earlier one.
-  controls_.assign(ControlTable().size(), nullptr);
-  const auto make = [this](const ControlRow& row, const std::wstring& text) {
-    controls_[ControlIndex(row)] =
-        MakeControl(row, text, PlaceOf(row, text), fonts_->Of(row.font), window_, instance_);
+// Makes the control of a row at its place, with its text, in its font.
+HWND TKestrova::Make(const Row& row, const std::wstring& text) {
+  const RECT place = PlaceOf(row, text, AfterOf(row));
+  const auto make = [&](DWORD extendedStyle, const wchar_t* type, DWORD style) {
+    return CreateWindowExW(extendedStyle, type, text.c_str(), WS_CHILD | style, place.left, place.top,
+                           place.right - place.left, place.bottom - place.top, window_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))), instance_, nullptr);
   };
-  for (const FieldRow& field : FieldTable()) {
-    make(*field.control, Wide(session_.Text(field)));
-    tips_->Set(Edit(field), FieldToolTip(field));
+  HWND control = nullptr;
+  switch (row.kind) {
+    case RowKind::Picture:
+      return nullptr;  // drawn by the window itself, beneath every control
+    case RowKind::Label:
+      // SS_NOTIFY: a label takes the mouse, so that its tooltip shows.
+      control = make(0, L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY);
+      break;
+    case RowKind::Edit:
+      control = make(WS_EX_CLIENTEDGE, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
+      MakeFieldEdit(control);
+      break;
+    case RowKind::Note:
+      // Painted by the window (DrawNote); its window text is its tip, which
+      // a screen reader reads. Beneath every control, so that Active
+      // Accessibility still names each field after the label just before it.
+      control = make(0, L"STATIC", SS_OWNERDRAW | SS_NOTIFY);
+      SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      break;
   }
-  const std::span<const ControlRow> table = ControlTable();
-  for (auto row = table.rbegin(); row != table.rend(); ++row) {
-    if (row->kind != ControlKind::Edit) make(*row, Wide(row->text));
-  }
-  Lab_MR = Control(ResultControl(ControlRole::HingeResult));
-  Lab_SR = Control(ResultControl(ControlRole::ServoResult));
-  notes_.assign(NoteTable().size(), nullptr);
-  briefs_.assign(NoteTable().size(), L"");
-  Show(WindowSession::StartResults());
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
+  Tip(TTM_ADDTOOLW, control, TipOf(row));
+  return controls_[RowIndex(row)] = control;
 }
 
 void TKestrova::NameFields() {
@@ -134,35 +123,35 @@ void TKestrova::NameFields() {
   }
 }
 
-HWND TKestrova::Control(const ControlRow& row) const { return controls_[ControlIndex(row)]; }
-
-RECT TKestrova::PlaceOf(const ControlRow& row, const std::wstring& text) const {
+RECT TKestrova::PlaceOf(const Row& row, const std::wstring& text, const Row* after) const {
   SIZE size = {};
-  if (SizedToText(row)) {
-    SelectObject(measure_, fonts_->Of(row.font));
-    GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(measure_, fonts_->Of(row.font));
+  GetTextExtentPoint32W(measure_, text.c_str(), static_cast<int>(text.size()), &size);
+  RECT edge = {};
+  if (after != nullptr && Control(*after) != nullptr) {
+    GetWindowRect(Control(*after), &edge);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&edge), 2);
   }
-  return ToRECT(PlaceFor(row, ScaledRect(row.geometry, dpi_), size.cx, Scaled(kTextHeight, dpi_)));
+  return ToRECT(
+      PlaceFor(row, ScaledRect(row.geometry, dpi_), size.cx, Scaled(kTextHeight, dpi_), edge.right));
 }
 
-void TKestrova::Place(HWND control, const ControlRow& row, const std::wstring& text) {
-  const RECT place = PlaceOf(row, text);
-  SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+void TKestrova::Place(const Row& row, const std::wstring& text, const Row* after) {
+  const RECT place = PlaceOf(row, text, after);
+  SetWindowPos(Control(row), nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TKestrova::Layout(UINT dpi) {
   dpi_ = dpi;
   // The fonts of the density before are deleted once no control uses them.
   const std::unique_ptr<FormFonts> before = std::exchange(fonts_, std::make_unique<FormFonts>(dpi));
-  for (const ControlRow& row : ControlTable()) {
-    HWND control = Control(row);
-    if (control == nullptr) continue;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
-    Place(control, row, WindowText(control));
+  for (const Row& row : RowTable()) {
+    if (Control(row) == nullptr) continue;
+    SendMessageW(Control(row), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
+    Place(row, Wide(session_.Look(row).text), AfterOf(row));
   }
-  for (const NoteRow& row : NoteTable()) PlaceNote(row);
-  tips_->Scale(dpi);
+  ScaleTips();
   InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -175,123 +164,106 @@ void TKestrova::FitWindow() {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TKestrova::SetCaption(HWND label, const std::string& text) {
-  // At its new width first: a static control paints a new text at once,
-  // wrapped to the width it has, and a widening after that repaints only
-  // the strip it adds, so that "Ncm" would stay wrapped out of sight.
-  const std::wstring wide = Wide(text);
-  Place(label, *ControlOfId(GetDlgCtrlID(label)), wide);
-  SetWindowTextW(label, wide.c_str());
-}
-
-void TKestrova::Show(int showCommand) {
+void TKestrova::Open(int showCommand) {
   ShowWindow(window_, showCommand);
   UpdateWindow(window_);
   SetFocus(Edit(session_.Entered()));
 }
 
 void TKestrova::Rechnen(const FieldRow& field) {
-  const Recalculation shown = session_.Change(field, Utf8(WindowText(Edit(field))));
-  if (const auto* fault = std::get_if<ShownFault>(&shown)) {
-    Show(fault->inputNotes);  // in sight while the box is open
-    return ShowError(window_, title_, fault->boxText, Edit(*fault->focusAfter));
-  }
-  Show(std::get<ShownResults>(shown));
+  const Answer answer = session_.Change(field, Utf8(WindowText(Edit(field))));
+  Show(answer.rows);  // the notes too, in sight while a box is open
+  if (answer.box) ShowError(window_, title_, answer.box->text, Edit(*answer.box->focusAfter));
 }
 
-void TKestrova::Show(const ShownResults& shown) {
-  SetCaption(Lab_MR, shown.hinge);
-  SetCaption(Lab_SR, shown.servo);
-  tips_->Set(Lab_MR, shown.tips.hinge);
-  tips_->Set(Lab_SR, shown.tips.servo);
-  Show(shown.inputNotes);  // after the results, which a note may stand after
-}
-
-void TKestrova::Show(const InputNotes& notes) {
-  for (const NoteRow& row : NoteTable()) {
-    const Note& note = notes.*row.note;
-    const std::size_t index = NoteIndex(row);
-    if (note.text.empty()) {
-      if (notes_[index] != nullptr) ShowWindow(notes_[index], SW_HIDE);
-      continue;
+void TKestrova::Show(const std::vector<RowUpdate>& updates) {
+  for (const RowUpdate& update : updates) {
+    const Row& row = *update.row;
+    HWND control = Control(row);
+    if (control == nullptr && !update.shown) continue;  // made when first shown
+    if (control == nullptr) control = Make(row, L"");
+    if (update.tip) {
+      Tip(TTM_UPDATETIPTEXTW, control, *update.tip);
+      if (row.kind == RowKind::Note) SetWindowTextW(control, Wide(*update.tip).c_str());
     }
-    HWND label = NoteLabel(row);
-    briefs_[index] = Wide(note.brief);
-    SetWindowTextW(label, Wide(note.text).c_str());
-    tips_->Set(label, note.text);
-    PlaceNote(row);
-    InvalidateRect(label, nullptr, TRUE);
-    ShowWindow(label, SW_SHOWNA);
+    if (update.text) {
+      // At its new width first: a static control paints a new text at once,
+      // wrapped to the width it has, and a widening after that repaints only
+      // the strip it adds, so that "Ncm" would stay wrapped out of sight.
+      const std::wstring text = Wide(*update.text);
+      Place(row, text, update.after);
+      if (row.kind == RowKind::Note) InvalidateRect(control, nullptr, TRUE);
+      if (row.kind == RowKind::Label) SetWindowTextW(control, text.c_str());
+    }
+    ShowWindow(control, update.shown ? SW_SHOWNA : SW_HIDE);
   }
 }
 
-HWND TKestrova::NoteLabel(const NoteRow& row) {
-  HWND& label = notes_[NoteIndex(row)];
-  if (label != nullptr) return label;
-  // Drawn by the window: the brief in sight, the full text its window text.
-  // SS_NOTIFY: it takes the mouse, so that its tooltip shows.
-  label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_OWNERDRAW | SS_NOTIFY, 0, 0, 0, 0, window_,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(NoteId(row))), instance_, nullptr);
-  // Beneath every control, so that Active Accessibility still names each
-  // field after the label just before it.
-  SetWindowPos(label, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  return label;
+std::string TKestrova::TipOf(const Row& row) const {
+  const FieldRow* field = FieldOf(row);
+  return field != nullptr ? FieldToolTip(*field) : session_.Look(row).tip;
 }
 
-void TKestrova::PlaceNote(const NoteRow& row) {
-  const std::size_t index = NoteIndex(row);
-  HWND label = notes_[index];
-  if (label == nullptr) return;
-  const std::wstring& brief = briefs_[index];
-  SelectObject(measure_, fonts_->Of(ControlFont::Form));
-  SIZE size = {};
-  GetTextExtentPoint32W(measure_, brief.c_str(), static_cast<int>(brief.size()), &size);
-  int afterRight = 0;
-  if (row.after != ControlRole::None) {
-    RECT result = {};
-    GetWindowRect(Control(ResultControl(row.after)), &result);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&result), 2);
-    afterRight = result.right;
+void TKestrova::MakeTips() {
+  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                          nullptr, nullptr);
+  ScaleTips();
+  for (const Row& row : RowTable()) {
+    if (Control(row) != nullptr) Tip(TTM_ADDTOOLW, Control(row), TipOf(row));
   }
-  const RECT place = ToRECT(
-      NotePlaceFor(row, ScaledRect(row.geometry, dpi_), size.cx, Scaled(kTextHeight, dpi_), afterRight));
-  SetWindowPos(label, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TKestrova::DrawNote(const DRAWITEMSTRUCT& item, const NoteRow& row) {
-  const std::wstring& brief = briefs_[NoteIndex(row)];
-  RECT place = item.rcItem;
-  FillRect(item.hDC, &place, silver_);
-  SelectObject(item.hDC, fonts_->Of(ControlFont::Form));
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, ToColor(kMaroon));
-  DrawTextW(item.hDC, brief.c_str(), static_cast<int>(brief.size()), &place,
-            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+void TKestrova::Tip(UINT message, HWND control, std::string_view text) {
+  if (tips_ == nullptr) return;
+  std::wstring wide = Wide(text);
+  TOOLINFOW info = {};
+  info.cbSize = sizeof(info);
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = window_;
+  info.uId = reinterpret_cast<UINT_PTR>(control);
+  info.lpszText = wide.data();  // copied by the tooltip control
+  SendMessageW(tips_, message, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-LRESULT TKestrova::LabelColours(HDC dc, HWND control) {
-  const ControlRow* row = ControlOfId(GetDlgCtrlID(control));
-  if (row == nullptr || row->kind != ControlKind::Label) return 0;
-  SetTextColor(dc, row->ink == ControlInk::Blue ? ToColor(kBlue) : GetSysColor(COLOR_WINDOWTEXT));
-  switch (row->ground) {
-    case ControlGround::Form:
+// A tip breaks at its own line breaks, and only there unless it is wider.
+void TKestrova::ScaleTips() {
+  if (tips_ != nullptr) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dpi_));
+}
+
+HBRUSH TKestrova::Colour(HDC dc, const Row& row) {
+  SetTextColor(dc, row.ink == RowInk::Blue     ? ToColor(kBlue)
+                   : row.ink == RowInk::Maroon ? ToColor(kMaroon)
+                                               : GetSysColor(COLOR_WINDOWTEXT));
+  switch (row.ground) {
+    case RowGround::Form:
       SetBkColor(dc, ToColor(kSilver));
-      return reinterpret_cast<LRESULT>(silver_);
-    case ControlGround::Light3D:
+      return silver_;
+    case RowGround::Light3D:
       SetBkColor(dc, ToColor(kLight3D));
-      return reinterpret_cast<LRESULT>(light3D_);
-    case ControlGround::ButtonFace:
+      return light3D_;
+    case RowGround::ButtonFace:
       break;
   }
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+  return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+// A note: its text on its ground, cut short with "…" where it is narrower.
+void TKestrova::DrawNote(const DRAWITEMSTRUCT& item, const Row& row) {
+  const std::wstring text = Wide(session_.Look(row).text);
+  RECT place = item.rcItem;
+  FillRect(item.hDC, &place, Colour(item.hDC, row));
+  SelectObject(item.hDC, fonts_->Of(row.font));
+  SetBkMode(item.hDC, TRANSPARENT);
+  DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &place,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 void TKestrova::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
-  diagram_.Paint(dc, PictureControl(), dpi_);
+  diagram_.Paint(dc, PictureRow(), dpi_);
   EndPaint(window_, &paint);
 }
 
@@ -299,7 +271,7 @@ LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND: {
       // Enter and Escape (IDOK, IDCANCEL from the dialog manager) do nothing.
-      const ControlRow* row = ControlOfId(LOWORD(wParam));
+      const Row* row = RowOfControl(LOWORD(wParam));
       const FieldRow* field = row != nullptr ? FieldOf(*row) : nullptr;
       if (field == nullptr) return 0;
       if (HIWORD(wParam) == EN_CHANGE) Rechnen(*field);
@@ -308,23 +280,25 @@ LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (const NoteRow* row = NoteOfId(static_cast<int>(item->CtlID))) {
+      if (const Row* row = RowOfControl(static_cast<int>(item->CtlID))) {
         DrawNote(*item, *row);
         return TRUE;
       }
       break;
     }
-    case WM_CTLCOLORSTATIC:
-      if (LRESULT brush = LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-        return brush;
+    case WM_CTLCOLORSTATIC: {
+      const Row* row = RowOfControl(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+      if (row != nullptr && row->kind == RowKind::Label)
+        return reinterpret_cast<LRESULT>(Colour(reinterpret_cast<HDC>(wParam), *row));
       break;
+    }
     case WM_GETOBJECT:  // a screen reader, or another client of accessibility, asks
     case kFieldAskedAbout:
       NameFields();
       if (message == kFieldAskedAbout) return 0;
       break;
     case WM_SETCURSOR:
-      tips_->Prepare();  // the mouse has come: its tips can show
+      if (tips_ == nullptr) MakeTips();  // the mouse has come: its tips can show
       break;
     case WM_ERASEBKGND: {
       RECT client;

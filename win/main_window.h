@@ -5,22 +5,34 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "form/control_table.h"
-#include "form/note_places.h"
-#include "form/window_session.h"
+#include "form/session/window_session.h"
 #include "win/diagram.h"
 #include "win/form_fonts.h"
-#include "win/tool_tips.h"
 
 namespace kestrova {
 
-// The program's window on plain Win32: every control made from a row of
-// form/'s control table, and every change of a field handed to the window's
-// session (form/window_session.h), whose answer it shows.
+// Every row's control has the number of its row in form/'s table, so that
+// the window and whatever looks at it from outside (the tests, a screen
+// reader's scripts) find a control by the design's name.
+inline constexpr int kFirstControlId = 1000;
+
+inline int ControlId(const Row& row) { return kFirstControlId + static_cast<int>(RowIndex(row)); }
+
+// The row of a control's number, or nullptr for another number.
+inline const Row* RowOfControl(int id) {
+  const auto index = static_cast<std::size_t>(id - kFirstControlId);
+  return id >= kFirstControlId && index < kRowCount ? &RowTable()[index] : nullptr;
+}
+
+// The program's window on plain Win32: every row of form/'s table a control,
+// and every change of a field handed to the window's session
+// (form/session/window_session.h), whose answer it draws.
 class TKestrova {
  public:
   // The window's class name, which finds it among the desktop's windows.
@@ -35,37 +47,41 @@ class TKestrova {
 
   // The window, or nullptr once it has been closed.
   HWND Handle() const { return window_; }
-  void Show(int showCommand);
+  void Open(int showCommand);
 
-  // What every change of a field calls: shows what the session answers to
+  // What every change of a field calls: draws what the session answers to
   // the field's new text.
   void Rechnen(const FieldRow& field);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void CreateControls();
+  HWND Control(const Row& row) const { return controls_[RowIndex(row)]; }
+  HWND Edit(const FieldRow& field) const { return Control(*field.row); }
+  HWND Make(const Row& row, const std::wstring& text);
   // Gives each field its accessible name, its German quantity, once.
   void NameFields();
-  // Places every control again, and gives it its font, for a new screen
-  // density.
+  // Where a row showing text stands at the window's density, after the
+  // right edge of the row after, if any, as it stands now.
+  RECT PlaceOf(const Row& row, const std::wstring& text, const Row* after) const;
+  void Place(const Row& row, const std::wstring& text, const Row* after);
+  // Places every row again, and gives it its font, for a new density.
   void Layout(UINT dpi);
   void FitWindow();
-  HWND Control(const ControlRow& row) const;
-  HWND Edit(const FieldRow& field) const { return Control(*field.control); }
-  // Where a control with that text stands at the window's density.
-  RECT PlaceOf(const ControlRow& row, const std::wstring& text) const;
-  void Place(HWND control, const ControlRow& row, const std::wstring& text);
-  // A label's text, with the label sized to it and anchored at its left.
-  void SetCaption(HWND label, const std::string& text);
-  void Show(const ShownResults& shown);
-  // Draws each note in its place, or hides it while it says nothing.
-  void Show(const InputNotes& notes);
-  // A note's label, made the first time it has something to say.
-  HWND NoteLabel(const NoteRow& row);
-  void PlaceNote(const NoteRow& row);
-  void DrawNote(const DRAWITEMSTRUCT& item, const NoteRow& row);
-  LRESULT LabelColours(HDC dc, HWND control);
+  // Draws each row anew as the session says, in its place.
+  void Show(const std::vector<RowUpdate>& updates);
+  // What a row's tooltip says: a field's help, any other row's tip now.
+  std::string TipOf(const Row& row) const;
+  // The tooltip control, made when the mouse first comes to the window: the
+  // window opens without waiting for it.
+  void MakeTips();
+  // Hands the tooltip control a control's tip, as message (TTM_ADDTOOLW,
+  // TTM_UPDATETIPTEXTW); nothing while there is no tooltip control.
+  void Tip(UINT message, HWND control, std::string_view text);
+  void ScaleTips();
+  // A row's ink and ground on dc; returns the ground's brush.
+  HBRUSH Colour(HDC dc, const Row& row);
+  void DrawNote(const DRAWITEMSTRUCT& item, const Row& row);
   void Paint();
 
   HINSTANCE instance_;
@@ -78,15 +94,9 @@ class TKestrova {
   HDC measure_;  // where texts are measured
   UINT dpi_ = 0;
   std::unique_ptr<FormFonts> fonts_;
-  std::unique_ptr<ToolTips> tips_;
-  std::vector<HWND> controls_;  // by row of the control table; none for the picture
-  // By row of the note table: each note's label, made when first needed, and
-  // the brief it draws; its window text is the note in full, which a screen
-  // reader reads.
-  std::vector<HWND> notes_;
-  std::vector<std::wstring> briefs_;
-  HWND Lab_MR = nullptr;
-  HWND Lab_SR = nullptr;
+  HWND tips_ = nullptr;
+  // By row of the table; none for the picture, nor for a row not shown yet.
+  std::array<HWND, kRowCount> controls_{};
   bool fieldsNamed_ = false;
 };
 

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 
 namespace kestrova {
 

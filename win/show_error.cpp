@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "form/app_title.h"
+#include "form/session/error_box.h"
 #include "win/wide_text.h"
 
 namespace kestrova {

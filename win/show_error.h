@@ -9,8 +9,8 @@
 
 namespace kestrova {
 
-// The application's title: AppTitle (form/app_title.h) of the executable's
-// own path, so that a renamed copy names its boxes after itself.
+// The application's title: AppTitle (form/session/error_box.h) of the
+// executable's own path, so that a renamed copy names its boxes after itself.
 std::wstring ApplicationTitle();
 
 // Shows an error box: ends any mouse capture, then shows Windows' message

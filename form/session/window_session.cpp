@@ -3,6 +3,7 @@
 
 #include "form/session/window_session.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -58,8 +59,10 @@ class ChangedLooks {
   // Every look the texts as read give, and their run's unless it faulted:
   // then the results keep what they show, and so does the reason for an
   // "Eingabefehler" they show. A field a paste left lines out of says so.
+  // Only a field's help that follows a changed text is said anew (none
+  // changed: every one).
   void Fill(const InputTexts& texts, const InputReadings& readings, const RecalcResult* run, bool inputError,
-            const FieldRow* pasted) {
+            const FieldRow* pasted, std::span<const FieldRow* const> changed) {
     const ServoTurn turn = ServoTurnOf(readings);
     if (run != nullptr) {
       for (const RowRole role : {RowRole::HingeResult, RowRole::ServoResult}) {
@@ -80,10 +83,18 @@ class ChangedLooks {
     for (const FieldRow& field : FieldTable()) {
       Note reading = ReadingNote(field, texts.*field.text, readings.*field.reading);
       Note paste = &field == pasted ? PasteNote(field) : Note{};
-      FieldWords words = FieldHelp(field, readings);
       std::string own = reading.full + (reading.full.empty() || paste.full.empty() ? "" : "\n") + paste.full;
-      Set(*field.row,
-          {"", std::move(words.tip), list_ ? std::move(words.help) : "", list_ ? std::move(own) : "", true});
+      const bool follows =
+          changed.empty() || std::any_of(changed.begin(), changed.end(),
+                                         [&](const FieldRow* other) { return HelpFollows(field, *other); });
+      RowLook look = looks_[RowIndex(*field.row)];
+      if (follows) {
+        FieldWords words = FieldHelp(field, readings);
+        look.tip = std::move(words.tip);
+        if (list_) look.help = std::move(words.help);
+      }
+      if (list_) look.inSight = std::move(own);
+      Set(*field.row, std::move(look));
       for (Note* note : {&reading, &paste}) {
         if (!note->full.empty()) notes.push_back(std::move(*note));
       }
@@ -123,7 +134,7 @@ WindowSession::WindowSession(Layout layout)
   HingeModel fresh;
   InputReadings readings;
   const RecalcResult run = RecalcRun(fresh, texts_, &readings);
-  ChangedLooks(looks_, layout_).Fill(texts_, readings, &run, run.values.inputError, nullptr);
+  ChangedLooks(looks_, layout_).Fill(texts_, readings, &run, run.values.inputError, nullptr, {});
 }
 
 std::vector<RowUpdate> WindowSession::Opening() const {
@@ -136,20 +147,23 @@ Answer WindowSession::Change(const FieldRow& field, std::string text) {
   texts_.*field.text = std::move(text);
   // The change a paste made keeps its note, the next one of that field ends it.
   if (pasted_ == &field && std::exchange(pasteChanged_, true)) pasted_ = nullptr;
-  return Recalculate();
+  const FieldRow* changed[] = {&field};
+  return Recalculate(changed);
 }
 
 Answer WindowSession::Change(std::span<const FieldText> changed) {
+  std::vector<const FieldRow*> fields;
   for (const FieldText& change : changed) {
     texts_.*change.field->text = change.text;
     if (pasted_ == change.field) pasted_ = nullptr;
+    fields.push_back(change.field);
   }
-  return Recalculate();
+  return fields.empty() ? Answer{} : Recalculate(fields);
 }
 
 // Each text is read once, for the run and for the notes; the notes come
 // whichever way the run goes.
-Answer WindowSession::Recalculate() {
+Answer WindowSession::Recalculate(std::span<const FieldRow* const> changed) {
   Answer answer;
   InputReadings readings;
   std::optional<RecalcResult> run;
@@ -160,7 +174,7 @@ Answer WindowSession::Recalculate() {
     answer.box = FaultBox{fault.kind(), ErrorBoxText(Say(fault.what())), entered_};
   }
   ChangedLooks change(looks_, layout_);
-  change.Fill(texts_, readings, run ? &*run : nullptr, inputError_, pasted_);
+  change.Fill(texts_, readings, run ? &*run : nullptr, inputError_, pasted_, changed);
   answer.rows = change.Updates();
   return answer;
 }

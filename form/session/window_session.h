@@ -165,7 +165,8 @@ class WindowSession {
   [[nodiscard]] std::optional<std::string_view> Paste(const FieldRow& field, std::string_view text);
 
  private:
-  Answer Recalculate();
+  // One run on the texts, the fields named changed.
+  Answer Recalculate(std::span<const FieldRow* const> changed);
 
   Layout layout_;
   HingeModel model_;  // carries the hinge angle from one change to the next

@@ -79,4 +79,11 @@ FieldWords FieldHelp(const FieldRow& field, const InputReadings& readings) {
   return words;
 }
 
+bool HelpFollows(const FieldRow& field, const FieldRow& changed) {
+  const auto is = [](const FieldRow& row, std::string InputTexts::*text) { return row.text == text; };
+  if (is(field, &InputTexts::TCa))
+    return is(changed, &InputTexts::TTF) || is(changed, &InputTexts::TTK) || is(changed, &InputTexts::Teta);
+  return is(field, &InputTexts::TVm) && is(changed, &InputTexts::TVm);
+}
+
 }  // namespace kestrova

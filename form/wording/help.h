@@ -28,4 +28,8 @@ struct FieldWords {
 //   "Auftriebsbeiwert im Flug dazu\nDezimaltrennzeichen ist der Punkt."
 [[nodiscard]] FieldWords FieldHelp(const FieldRow& field, const InputReadings& readings);
 
+// Whether what a field says may change with another field's text: Ca's
+// follows the chords and the deflection, the speed's the speed.
+[[nodiscard]] bool HelpFollows(const FieldRow& field, const FieldRow& changed);
+
 }  // namespace kestrova

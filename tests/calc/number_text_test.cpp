@@ -265,6 +265,44 @@ TEST(FormatNumber, AgreesWithTheExactDecimalExpansion) {
   }
 }
 
+// The exact decimal expansion rounded at that many decimals, a half away
+// from zero, and with its sign.
+std::string ReferenceInText(double value, int decimals) {
+  const std::string digits = ExactExpansion(value);
+  const auto dot = digits.find('.');
+  const auto places = static_cast<std::size_t>(decimals);
+  std::string kept = digits.substr(0, dot) + digits.substr(dot + 1, places);
+  if (digits[dot + 1 + places] >= '5') {
+    std::size_t k = kept.size();
+    for (; k > 0 && kept[k - 1] == '9'; --k) kept[k - 1] = '0';
+    if (k == 0) {
+      kept.insert(kept.begin(), '1');
+    } else {
+      ++kept[k - 1];
+    }
+  }
+  std::string out = std::signbit(value) ? "-" : "";
+  out += kept.substr(0, kept.size() - places);
+  if (decimals > 0) (out += '.') += kept.substr(kept.size() - places);
+  return out;
+}
+
+TEST(NumberInText, AgreesWithTheExactDecimalExpansion) {
+  std::mt19937_64 rng(20270103);
+  std::uniform_real_distribution<double> wide(-1e7, 1e7);
+  std::uniform_int_distribution<std::int64_t> ties(-4'000'000, 4'000'000);
+  for (int i = 0; i < 20000; ++i) {
+    const double values[] = {wide(rng), static_cast<double>(ties(rng)) / 8, static_cast<double>(ties(rng)) / 2000};
+    for (const double v : values) {
+      for (int decimals = 0; decimals <= 3; ++decimals) {
+        const std::string text = NumberInText(v, decimals);
+        if (text.find('E') != std::string::npos) continue;  // rounds to zero: the exponent form's
+        ASSERT_EQ(text, ReferenceInText(v, decimals)) << v << ", " << decimals;
+      }
+    }
+  }
+}
+
 // A number in a text: the decimals it is given, the results' exponent form
 // from 10^15 on and where it would round to zero.
 TEST(NumberInText, WritesTheDecimalsItIsGivenOrTheResultsExponentForm) {

@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstddef>
 #include <memory>
 
 #include "form/rows/rows.h"
+#include "form/session/window_session.h"
 #include "ui/app.h"
 #include "ui/main_window.h"
 
@@ -62,17 +64,18 @@ class AccessibilityTest : public QObject {
     QFETCH(int, row);
     const kestrova::FieldRow& field = kestrova::FieldTable()[static_cast<std::size_t>(row)];
     const QString name = QString::fromLatin1(field.name);
-    const QString description = QString::fromUtf8(field.description);
+    const QString unit = QString::fromUtf8(field.description);
     QAccessibleInterface* iface = Accessible(name);
     QVERIFY(iface != nullptr);
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(field.accessibleName));
-    QCOMPARE(iface->text(QAccessible::Description), description);
     QCOMPARE(iface->text(QAccessible::Value), QString::fromUtf8(field.row->text));
-    // The tooltip says what to type and in which unit.
+    // The tip, its tooltip and description both, says what to type and in
+    // which unit.
     const QString tip = Child(name)->toolTip();
-    QCOMPARE(tip, QString::fromStdString(kestrova::FieldToolTip(field)));
-    QVERIFY2(tip.contains(description.mid(description.indexOf(QLatin1Char(' ')) + 1)), qPrintable(tip));
+    QCOMPARE(tip, QString::fromStdString(kestrova::WindowSession().Look(*field.row).tip));
+    QCOMPARE(iface->text(QAccessible::Description), tip);
+    QVERIFY2(tip.contains(unit.mid(unit.indexOf(QLatin1Char(' ')) + 1)), qPrintable(tip));
   }
 
   void resultsExposeTheirTextsWithTheirCaptions_data() {
@@ -112,22 +115,35 @@ class AccessibilityTest : public QObject {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // "." all the same
     auto hinge = Child(QString::fromLatin1(kestrova::RowOf(kestrova::RowRole::HingeResult).name));
     auto servo = Child(QString::fromLatin1(kestrova::RowOf(kestrova::RowRole::ServoResult).name));
-    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in"));
+    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n1.18 kg·cm, 16.34 oz·in\n"
+                                              "Prüfgewicht: 294 g an der Endleiste des Ruders; das Servo "
+                                              "muss es damit im Ausschlag halten"));
     QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n0.55 kg·cm, 7.66 oz·in\n"
                                               "Servowahl mit Modellreserve ×1.7:\n9.2 Ncm (0.94 kg·cm)\n"
-                                              "Servo dreht dafür 26°"));
+                                              "mit dem Stellmoment des Servos bei der Spannung vergleichen, "
+                                              "mit der es fliegt\nServo dreht dafür 26°"));
 
     TypeOver(QStringLiteral("TTK"), QStringLiteral("85"));  // 43.7584 and 20.5118 Ncm
-    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n4.46 kg·cm, 61.97 oz·in"));
+    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n4.46 kg·cm, 61.97 oz·in\n"
+                                              "Prüfgewicht: 525 g an der Endleiste des Ruders; das Servo "
+                                              "muss es damit im Ausschlag halten"));
     QCOMPARE(servo->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n2.09 kg·cm, 29.05 oz·in\n"
                                               "Servowahl mit Modellreserve ×1.7:\n34.9 Ncm (3.56 kg·cm)\n"
-                                              "Servo dreht dafür 26°"));
+                                              "×1.7 geprüft für E 0.15–0.45; hier E 0.5\n"
+                                              "mit dem Stellmoment des Servos bei der Spannung vergleichen, "
+                                              "mit der es fliegt\nServo dreht dafür 26°"));
 
-    // Short for any value: three significant digits from a million up.
+    // Short for any value, in the results' own notation: every line with a
+    // figure.
     TypeOver(QStringLiteral("TTK"), QStringLiteral("40"));
     TypeOver(QStringLiteral("TVm"), QStringLiteral("1e150"));  // 7.59e297 Ncm
-    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n7.74e+296 kg·cm, 1.07e+298 oz·in"));
-    for (const QString& line : servo->toolTip().split(QLatin1Char('\n'))) QVERIFY(line.size() <= 40);
+    QCOMPARE(hinge->toolTip(), QStringLiteral("Für Servo-Datenblätter:\n7.7E+0296 kg·cm, 1.1E+0298 oz·in\n"
+                                              "Prüfgewicht: 1.9E+0299 g an der Endleiste des Ruders; das "
+                                              "Servo muss es damit im Ausschlag halten"));
+    for (const QString& line : servo->toolTip().split(QLatin1Char('\n'))) {
+      if (line.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        QVERIFY2(line.size() <= 40, qPrintable(line));
+    }
     TypeOver(QStringLiteral("TVm"), QStringLiteral("39"));
 
     TypeOver(QStringLiteral("TTK"), QStringLiteral("200"));

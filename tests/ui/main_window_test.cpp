@@ -105,6 +105,15 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // As a person pastes: the whole text selected, the clipboard's pasted over it.
+  void PasteOver(const Edit& edit) {
+    QApplication::clipboard()->setText(edit.typed);
+    QLineEdit* field = Field(edit.field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  }
+
  private Q_SLOTS:
   void initTestCase() {
     kestrova::ApplyApplicationIdentity();
@@ -443,11 +452,7 @@ class MainWindowTest : public QObject {
     ShowActive();
     ErrorBoxWatcher watcher;
     if (example.length > 0) {
-      QApplication::clipboard()->setText(text);
-      QLineEdit* edit = Field(field);
-      edit->setFocus();
-      edit->selectAll();
-      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      PasteOver({field, text});
     } else {
       TypeOver({field, text});
     }
@@ -545,6 +550,44 @@ class MainWindowTest : public QObject {
     QVERIFY(note->fontMetrics().horizontalAdvance(shown) <= note->width());
     QVERIFY(note->x() > Result(kestrova::RowRole::ServoResult)->geometry().right());
     QVERIFY(note->geometry().right() < window_->width());
+  }
+
+  // form/'s examples of what to type and how far the answer holds, typed
+  // and pasted into a fresh window: the line a label or a note shows, or a
+  // row's tip (its tooltip and accessible description), holds it or not.
+  // What a list or a field's help shows is the page's.
+  void saysWhatToTypeAndHowFarTheAnswerHolds_data() {
+    QTest::addColumn<int>("example");
+    int at = 0;
+    for (const kestrova::HelpExample& example : kestrova::kHelpExamples) {
+      if (example.where == kestrova::Said::Text || example.where == kestrova::Said::Tip)
+        QTest::newRow(std::string(example.what).c_str()) << at;
+      ++at;
+    }
+  }
+  void saysWhatToTypeAndHowFarTheAnswerHolds() {
+    QFETCH(int, example);
+    const kestrova::HelpExample& help = kestrova::kHelpExamples[example];
+    ShowActive();
+    ErrorBoxWatcher watcher;
+    for (const kestrova::Edit& edit : help.Edits()) {
+      const Edit over{Utf8(edit.field), Utf8(edit.text)};
+      if (edit.pasted) {
+        PasteOver(over);
+      } else {
+        TypeOver(over);
+      }
+    }
+    QStringList lines;
+    auto* row = window_->findChild<QWidget*>(Utf8(help.row));
+    if (row != nullptr && row->isVisible()) {
+      QCOMPARE(row->accessibleDescription(), row->toolTip());
+      const QString said =
+          help.where == kestrova::Said::Text ? qobject_cast<QLabel*>(row)->text() : row->toolTip();
+      lines = said.split(QLatin1Char('\n'));
+    }
+    QVERIFY2(lines.contains(Utf8(help.line)) == help.says, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(watcher.boxes().isEmpty());
   }
 
   void closingTheWindowEndsTheLoopWithZero() {

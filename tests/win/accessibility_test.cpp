@@ -11,11 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "accessible.h"
-#include "form/control_table.h"
-#include "form/window_session.h"
+#include "form/session/window_session.h"
 #include "kestrova_process.h"
 #include "shadow.h"
 #include "window_steps.h"
@@ -32,7 +30,7 @@ TEST_F(Accessibility, EachFieldIsNamedByItsQuantity) {
     const Accessible seen = AccessibleOf(kestrova.Control(field.name));
     EXPECT_EQ(seen.role, ROLE_SYSTEM_TEXT);
     EXPECT_EQ(seen.name, field.accessibleName);
-    EXPECT_EQ(seen.value, field.control->text);
+    EXPECT_EQ(seen.value, field.row->text);
   }
 }
 
@@ -40,17 +38,19 @@ TEST_F(Accessibility, TooltipsTellWhatToTypeAndTheResultsInServoUnits) {
   KestrovaProcess kestrova;
   const FieldRow& field = WindowSession::StartField();
   EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(field.name), FieldToolTip(field)), FieldToolTip(field));
-  const std::string hinge = WindowSession::StartResults().tips.hinge;
+  Shadow shadow;
+  const std::string hinge = shadow.Look(HingeName()).tip;
   EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(HingeName()), hinge), hinge);
   // Five lines: the data sheets' units, the servo moment with the model
   // reserve, and how far the servo turns.
-  const std::string servo = WindowSession::StartResults().tips.servo;
+  const std::string servo = shadow.Look(ServoName()).tip;
   EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(ServoName()), servo), servo);
   // After a change each result has the tip of its own moment.
   TypeOver(kestrova, "TTK", "85");
-  const auto shown = std::get<ShownResults>(Shadow().Change("TTK", "85"));
-  EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(ServoName()), shown.tips.servo), shown.tips.servo);
-  EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(HingeName()), shown.tips.hinge), shown.tips.hinge);
+  ASSERT_FALSE(shadow.Change("TTK", "85").box);
+  const std::string servoAfter = shadow.Look(ServoName()).tip, hingeAfter = shadow.Look(HingeName()).tip;
+  EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(ServoName()), servoAfter), servoAfter);
+  EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(HingeName()), hingeAfter), hingeAfter);
 }
 
 }  // namespace

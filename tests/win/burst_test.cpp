@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "form/control_table.h"
-#include "form/window_session.h"
+#include "form/session/window_session.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
@@ -74,30 +73,23 @@ int Rounds() {
 struct Outcome {
   std::map<std::string, std::string> texts;
   std::string hinge, servo;
-  std::optional<ShownFault> box;
+  std::optional<FaultBox> box;
   std::string focus;
 };
 
 Outcome ExpectedOutcome(const Burst& burst) {
   Outcome outcome;
-  for (const FieldRow& field : FieldTable()) outcome.texts[field.name] = field.control->text;
-  outcome.hinge = WindowSession::StartResults().hinge;
-  outcome.servo = WindowSession::StartResults().servo;
+  for (const FieldRow& field : FieldTable()) outcome.texts[field.name] = field.row->text;
   Shadow shadow;
   for (const Change& change : burst.changes) {
     shadow.Enter(change.field);
     outcome.texts[change.field] = change.text;
     outcome.focus = change.field;
-    outcome.box.reset();
-    const Recalculation shown = shadow.Change(change.field, change.text);
-    if (const auto* results = std::get_if<ShownResults>(&shown)) {
-      outcome.hinge = results->hinge;
-      outcome.servo = results->servo;
-    } else {
-      outcome.box = std::get<ShownFault>(shown);
-      outcome.focus = outcome.box->focusAfter->name;
-    }
+    outcome.box = shadow.Change(change.field, change.text).box;
+    if (outcome.box) outcome.focus = outcome.box->focusAfter->name;
   }
+  outcome.hinge = shadow.Look(HingeName()).text;
+  outcome.servo = shadow.Look(ServoName()).text;
   return outcome;
 }
 
@@ -131,7 +123,7 @@ TEST_P(Bursts, LandWhereKeysTypedSlowlyLand) {
       }
       if (!expected.box) return true;
       for (const MessageBoxSeen& shown : MessageBoxes(kestrova.ProcessId())) {
-        if (shown.caption == caption && shown.text == expected.box->boxText && shown.stopIcon) box = shown;
+        if (shown.caption == caption && shown.text == expected.box->text && shown.stopIcon) box = shown;
       }
       return box.window != nullptr;
     };

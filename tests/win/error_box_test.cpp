@@ -4,7 +4,7 @@
 // The error box: one for each change that faults, Windows' own message box
 // with the stop icon and one OK button, named after the program's file.
 
-#include "form/error_box.h"
+#include "form/session/error_box.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "form/app_title.h"
-#include "form/control_table.h"
+#include "form/examples/examples.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
@@ -32,8 +31,8 @@ namespace {
 void ExpectOneBoxPerFaultingKey(KestrovaProcess& kestrova, const FaultExample& example,
                                 const std::string& caption) {
   Shadow shadow;
-  std::string hinge = ResultControl(ControlRole::HingeResult).text;
-  std::string servo = ResultControl(ControlRole::ServoResult).text;
+  std::string hinge = RowOf(RowRole::HingeResult).text;
+  std::string servo = RowOf(RowRole::ServoResult).text;
   std::vector<MathFault> faults;
   std::vector<MathFault> boxes;
   for (const TypedOver& edit : example.Edits()) {
@@ -56,16 +55,15 @@ void ExpectOneBoxPerFaultingKey(KestrovaProcess& kestrova, const FaultExample& e
       }
       ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(field) == shown; }))
           << "shows \"" << kestrova.Text(field) << "\", focus in " << kestrova.FocusedControl();
-      const Recalculation expected = shadow.Change(field, shown);
-      if (const auto* results = std::get_if<ShownResults>(&expected)) {
-        hinge = results->hinge;
-        servo = results->servo;
+      const Answer expected = shadow.Change(field, shown);
+      if (!expected.box) {
+        hinge = shadow.Look(HingeName()).text;
+        servo = shadow.Look(ServoName()).text;
       } else {
-        const ShownFault& shownFault = std::get<ShownFault>(expected);
-        faults.push_back(shownFault.kind);
+        faults.push_back(expected.box->kind);
         const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), caption);
         ASSERT_NE(box.window, nullptr) << "no box";
-        EXPECT_EQ(box.text, shownFault.boxText);
+        EXPECT_EQ(box.text, expected.box->text);
         EXPECT_TRUE(box.stopIcon);
         EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
         EXPECT_TRUE(box.ownerDisabled);

@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "form/app_title.h"
+#include "form/session/error_box.h"
 #include "support/rows_by_name.h"
-#include "win/control_id.h"
 #include "win/main_window.h"
 #include "win/wide_text.h"
 
@@ -98,7 +97,7 @@ KestrovaProcess::~KestrovaProcess() {
 }
 
 HWND KestrovaProcess::Control(std::string_view name) const {
-  return GetDlgItem(window_, ControlId(*FindControl(name)));
+  return GetDlgItem(window_, ControlId(*FindRow(name)));
 }
 
 std::string KestrovaProcess::Text(std::string_view name) const { return TextOf(Control(name)); }
@@ -108,7 +107,7 @@ std::string KestrovaProcess::FocusedControl() const {
   info.cbSize = sizeof(info);
   GetGUIThreadInfo(process_.dwThreadId, &info);
   if (info.hwndFocus == nullptr || GetParent(info.hwndFocus) != window_) return "";
-  const ControlRow* row = ControlOfId(GetDlgCtrlID(info.hwndFocus));
+  const Row* row = RowOfControl(GetDlgCtrlID(info.hwndFocus));
   return row == nullptr ? "" : row->name;
 }
 

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "form/control_table.h"
-#include "form/window_session.h"
+#include "form/session/window_session.h"
 #include "kestrova_process.h"
 #include "message_box.h"
 #include "shadow.h"
@@ -53,9 +52,9 @@ TEST(Keyboard, Typing200Over170RecalculatesAtEveryKey) {
   for (const std::string typed : {"2", "20", "200"}) {
     Type(std::wstring(1, static_cast<wchar_t>(typed.back())));
     ASSERT_TRUE(WaitUntil([&] { return kestrova.Text("TTF") == typed; })) << typed;
-    const auto shown = std::get<ShownResults>(shadow.Change("TTF", typed));
-    EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge) << typed;
-    EXPECT_EQ(kestrova.Text(ServoName()), shown.servo) << typed;
+    ASSERT_FALSE(shadow.Change("TTF", typed).box) << typed;
+    EXPECT_EQ(kestrova.Text(HingeName()), shadow.Look(HingeName()).text) << typed;
+    EXPECT_EQ(kestrova.Text(ServoName()), shadow.Look(ServoName()).text) << typed;
     if (typed != "200") {
       EXPECT_EQ(kestrova.Text(HingeName()), "Eingabefehler");
     }
@@ -77,11 +76,12 @@ TEST(Keyboard, EveryFieldsChangeRecalculates) {
     PressKey(VK_HOME);
     Type(L"2");
     ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(field.name) == text; })) << kestrova.Text(field.name);
-    const auto shown = std::get<ShownResults>(shadow.Change(field.name, text));
-    EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge);
-    EXPECT_EQ(kestrova.Text(ServoName()), shown.servo);
-    ASSERT_NE(shown.hinge + shown.servo, shownBefore) << "a change that shows no difference proves nothing";
-    shownBefore = shown.hinge + shown.servo;
+    ASSERT_FALSE(shadow.Change(field.name, text).box);
+    const std::string hinge = shadow.Look(HingeName()).text, servo = shadow.Look(ServoName()).text;
+    EXPECT_EQ(kestrova.Text(HingeName()), hinge);
+    EXPECT_EQ(kestrova.Text(ServoName()), servo);
+    ASSERT_NE(hinge + servo, shownBefore) << "a change that shows no difference proves nothing";
+    shownBefore = hinge + servo;
   }
 }
 
@@ -98,9 +98,9 @@ TEST(Keyboard, ResultsGrowToTheRightForLongTexts) {
   TypeOver(kestrova, "TVm", typed);
   Shadow shadow;  // every key a change of its own
   for (std::size_t length = 1; length < typed.size(); ++length) shadow.Change("TVm", typed.substr(0, length));
-  const auto shown = std::get<ShownResults>(shadow.Change("TVm", typed));
-  ASSERT_EQ(kestrova.Text(HingeName()), shown.hinge);
-  EXPECT_EQ(shown.hinge, "7588327374.3 Nc");
+  ASSERT_FALSE(shadow.Change("TVm", typed).box);
+  ASSERT_EQ(kestrova.Text(HingeName()), shadow.Look(HingeName()).text);
+  EXPECT_EQ(shadow.Look(HingeName()).text, "7588327374.3 Nc");
   const RECT after = PlaceOnScreen(kestrova.Control(HingeName()));
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);

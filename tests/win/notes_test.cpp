@@ -14,24 +14,19 @@
 // clang-format on
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "accessible.h"
-#include "form/control_table.h"
-#include "form/input_notes.h"
-#include "form/note_places.h"
-#include "form/window.h"
+#include "form/examples/examples.h"
+#include "form/rows/window.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
 #include "screen.h"
 #include "shadow.h"
 #include "support/rows_by_name.h"
-#include "win/control_id.h"
 #include "win/form_fonts.h"
 #include "win/wide_text.h"
 #include "window_steps.h"
@@ -40,10 +35,6 @@ namespace kestrova::test {
 namespace {
 
 class Notes : public AccessibleTest {};
-
-HWND NoteLabel(const KestrovaProcess& kestrova, const NoteRow& row) {
-  return GetDlgItem(kestrova.Window(), NoteId(row));
-}
 
 RECT InClient(HWND window, HWND control) {
   RECT place = {};
@@ -88,13 +79,14 @@ void Put(KestrovaProcess& kestrova, std::string_view field, const std::string& t
   ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, field, kept); }, 30000)) << kestrova.Text(field);
 }
 
-// The note of that member shows its text in full, at its place, over
+// The note of that role shows its text in full, at its place, over
 // nothing; every other note shows nothing.
-void ExpectNote(const KestrovaProcess& kestrova, Note InputNotes::*shown, std::string_view text) {
-  for (const NoteRow& row : NoteTable()) {
+void ExpectNote(const KestrovaProcess& kestrova, RowRole shown, std::string_view text) {
+  for (const Row& row : RowTable()) {
+    if (row.kind != RowKind::Note) continue;
     SCOPED_TRACE(row.name);
-    HWND label = NoteLabel(kestrova, row);
-    if (row.note != shown) {
+    HWND label = kestrova.Control(row.name);
+    if (row.role != shown) {
       EXPECT_TRUE(label == nullptr || !IsWindowVisible(label));
       continue;
     }
@@ -114,15 +106,12 @@ void ExpectNote(const KestrovaProcess& kestrova, Note InputNotes::*shown, std::s
   }
 }
 
-// The note of that member shows its brief on the screen, as the window
+// The note of that role shows its brief on the screen, as the window
 // paints it: in the form's font, in kMaroon on the window's ground, from
 // the label's top left, cut short with "…" where the label is narrower.
-void ExpectBriefShown(const KestrovaProcess& kestrova, Note InputNotes::*shown, std::string_view brief) {
-  const auto row = std::find_if(NoteTable().begin(), NoteTable().end(),
-                                [&](const NoteRow& note) { return note.note == shown; });
-  ASSERT_NE(row, NoteTable().end());
+void ExpectBriefShown(const KestrovaProcess& kestrova, RowRole shown, std::string_view brief) {
   RECT place = {};
-  GetWindowRect(NoteLabel(kestrova, *row), &place);
+  GetWindowRect(kestrova.Control(RowOf(shown).name), &place);
   const int width = place.right - place.left, height = place.bottom - place.top;
   const FormFonts fonts(GetDpiForWindow(kestrova.Window()));
   const std::wstring text = Wide(brief);
@@ -131,7 +120,7 @@ void ExpectBriefShown(const KestrovaProcess& kestrova, Note InputNotes::*shown, 
     HBRUSH ground = CreateSolidBrush(RGB(kSilver.red, kSilver.green, kSilver.blue));
     FillRect(dc, &all, ground);
     DeleteObject(ground);
-    SelectObject(dc, fonts.Of(ControlFont::Form));
+    SelectObject(dc, fonts.Of(RowFont::Form));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(kMaroon.red, kMaroon.green, kMaroon.blue));
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
@@ -151,11 +140,9 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
     const std::string text = ExampleText(example);
     SCOPED_TRACE(std::string(example.field) + " \"" + text.substr(0, 20) + "\"");
     const std::string kept = text.substr(0, kFieldMaxLength);
-    const bool faults = std::holds_alternative<ShownFault>(Shadow().Change(example.field, kept));
+    const bool faults = Shadow().Change(example.field, kept).box.has_value();
     Put(kestrova, example.field, text);
-    Note InputNotes::*shown = example.on == NoteOn::Field     ? &InputNotes::reading
-                              : example.on == NoteOn::Linkage ? &InputNotes::linkage
-                                                              : nullptr;
+    const RowRole shown = example.on;
     if (faults) {
       const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), BoxCaption(KestrovaExe()));
       ASSERT_NE(box.window, nullptr);
@@ -163,11 +150,11 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
       ASSERT_TRUE(CloseWithEnter(box));
     }
     ExpectNote(kestrova, shown, example.note);
-    if (shown != nullptr) ExpectBriefShown(kestrova, shown, example.brief);
+    if (shown != RowRole::None) ExpectBriefShown(kestrova, shown, example.brief);
     // Put back, the note is gone.
-    const std::string stored = FindField(example.field)->control->text;
+    const std::string stored = FindField(example.field)->row->text;
     Put(kestrova, example.field, stored);
-    ExpectNote(kestrova, nullptr, "");
+    ExpectNote(kestrova, RowRole::None, "");
   }
   EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
 }
@@ -175,20 +162,17 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
 TEST_F(Notes, ComeAndGoWithUndoAndCarryTheirTextAsTooltip) {
   KestrovaProcess kestrova;
   const NoteExample& comma = kNoteExamples[0];
-  ASSERT_EQ(comma.on, NoteOn::Field);
+  ASSERT_EQ(comma.on, RowRole::Readings);
   Put(kestrova, comma.field, std::string(comma.text));
-  ExpectNote(kestrova, &InputNotes::reading, comma.note);
-  HWND note = nullptr;
-  for (const NoteRow& row : NoteTable()) {
-    if (row.note == &InputNotes::reading) note = NoteLabel(kestrova, row);
-  }
+  ExpectNote(kestrova, RowRole::Readings, comma.note);
+  HWND note = kestrova.Control(RowOf(RowRole::Readings).name);
   EXPECT_EQ(ToolTipOver(kestrova, note, std::string(comma.note)), comma.note);
   PressKey('Z', {VK_CONTROL});  // undo: the stored text again
-  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == FindField(comma.field)->control->text; }));
-  ExpectNote(kestrova, nullptr, "");
+  ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == FindField(comma.field)->row->text; }));
+  ExpectNote(kestrova, RowRole::None, "");
   PressKey('Z', {VK_CONTROL});  // an edit's undo undoes itself
   ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == comma.text; }));
-  ExpectNote(kestrova, &InputNotes::reading, comma.note);
+  ExpectNote(kestrova, RowRole::Readings, comma.note);
 }
 
 // Past a result grown long, over nothing.
@@ -197,9 +181,11 @@ TEST_F(Notes, StandPastAResultGrownLong) {
   Put(kestrova, "TTK", "200");  // wider than the chord
   Put(kestrova, "Teta", "30");
   EXPECT_EQ(kestrova.Text(ServoName()), "Eingabefehler");
-  const Note note = NotesOf(Shadow().Change("Teta", "30")).linkage;
-  ExpectNote(kestrova, &InputNotes::linkage, note.text);
-  ExpectBriefShown(kestrova, &InputNotes::linkage, note.brief);
+  Shadow shadow;
+  shadow.Change("Teta", "30");
+  const RowLook& note = shadow.Look(RowOf(RowRole::Linkage).name);
+  ExpectNote(kestrova, RowRole::Linkage, note.tip);
+  ExpectBriefShown(kestrova, RowRole::Linkage, note.text);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 
-#include "form/control_table.h"
 #include "kestrova_process.h"
 #include "message_box.h"
 #include "window_steps.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "form/control_table.h"
-#include "form/first_line.h"
+#include "form/examples/examples.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
@@ -31,9 +31,9 @@ TEST(Paste, KeepsTheFirstLineOfEachExample) {
     SetClipboardText(example.pasted);
     PressKey('V', {VK_CONTROL});
     ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, "TSH", kept); })) << kestrova.Text("TSH");
-    const auto shown = std::get<ShownResults>(shadow.Change("TSH", kept));
-    EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge);
-    EXPECT_EQ(kestrova.Text(ServoName()), shown.servo);
+    ASSERT_FALSE(shadow.Change("TSH", kept).box);
+    EXPECT_EQ(kestrova.Text(HingeName()), shadow.Look(HingeName()).text);
+    EXPECT_EQ(kestrova.Text(ServoName()), shadow.Look(ServoName()).text);
     // Entered anew, its text all selected for the next paste.
     PressKey(VK_TAB, {VK_SHIFT});
     ASSERT_TRUE(WaitUntil([&] { return kestrova.FocusedControl() != "TSH"; }));
@@ -52,7 +52,7 @@ TEST(Paste, AMegabyteOfLinesIsAnsweredAtOnceWithItsFirstLine) {
   PressKey('V', {VK_CONTROL});
   ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, "TSH", "7.5"); }));  // its stored text, pasted
   EXPECT_LT(GetTickCount64() - start, 3000u);
-  EXPECT_EQ(kestrova.Text(HingeName()), ResultControl(ControlRole::HingeResult).text);
+  EXPECT_EQ(kestrova.Text(HingeName()), RowOf(RowRole::HingeResult).text);
 }
 
 // A megabyte on one line: the field keeps what it holds, and its one fault
@@ -68,12 +68,14 @@ TEST(Paste, AMegabyteOnOneLineIsCutToTheFieldsLengthAndFaultsOnce) {
   PressKey('V', {VK_CONTROL});
   const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), BoxCaption(KestrovaExe()), 30000);
   ASSERT_NE(box.window, nullptr);
-  EXPECT_EQ(box.text, std::get<ShownFault>(Shadow().Change("TBK", kept)).boxText);
+  const std::optional<FaultBox> expected = Shadow().Change("TBK", kept).box;
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(box.text, expected->text);
   const std::string shown = kestrova.Text("TBK");
   EXPECT_EQ(shown.size(), kept.size());
   EXPECT_TRUE(shown == kept);
   ASSERT_TRUE(CloseWithEnter(box));
-  EXPECT_EQ(kestrova.Text(HingeName()), ResultControl(ControlRole::HingeResult).text);
+  EXPECT_EQ(kestrova.Text(HingeName()), RowOf(RowRole::HingeResult).text);
   EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
 }
 

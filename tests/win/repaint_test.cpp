@@ -11,7 +11,6 @@
 
 #include <string>
 
-#include "form/control_table.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
@@ -81,10 +80,9 @@ TEST(Repaint, AfterEveryKeyTheScreenShowsWhatAWholeRepaintDraws) {
       SCOPED_TRACE(std::string(typing.what) + ": " + typing.field + " \"" + shown + "\"");
       Type(std::wstring(1, static_cast<wchar_t>(typed[length - 1])));
       ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(typing.field) == shown; }));
-      const Recalculation expected = shadow.Change(typing.field, shown);
-      if (const auto* results = std::get_if<ShownResults>(&expected)) {
-        ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(HingeName()) == results->hinge; }));
-        ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(ServoName()) == results->servo; }));
+      if (!shadow.Change(typing.field, shown).box) {
+        ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(HingeName()) == shadow.Look(HingeName()).text; }));
+        ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(ServoName()) == shadow.Look(ServoName()).text; }));
       } else {
         const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), caption);
         ASSERT_NE(box.window, nullptr) << "no box";

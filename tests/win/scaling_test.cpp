@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form/control_table.h"
-#include "form/window.h"
+#include "form/rows/rows.h"
+#include "form/rows/window.h"
 #include "kestrova_process.h"
 #include "win/scale.h"
 
@@ -48,8 +48,8 @@ TEST_P(Scaling, EveryControlKeepsItsPlaceAtTheScreensDensity) {
   GetWindowRect(kestrova.Window(), &frame);
   EXPECT_EQ(frame.left, kWindowLeft);  // in screen pixels, at every density
   EXPECT_EQ(frame.top, kWindowTop);
-  for (const ControlRow& row : ControlTable()) {
-    if (row.kind == ControlKind::Picture) continue;
+  for (const Row& row : RowTable()) {
+    if (row.kind == RowKind::Picture || row.kind == RowKind::Note) continue;  // a note says nothing at start
     SCOPED_TRACE(row.name);
     const RECT expected = Scaled(row.geometry, dpi);
     const RECT place = PlaceInClient(kestrova.Control(row.name));
@@ -57,10 +57,10 @@ TEST_P(Scaling, EveryControlKeepsItsPlaceAtTheScreensDensity) {
     EXPECT_EQ(place.top, expected.top);
     EXPECT_EQ(place.bottom, expected.bottom);
     // A label is as wide as its text in the window's font; a field as the design has it.
-    if (row.kind == ControlKind::Edit) {
+    if (row.kind == RowKind::Edit) {
       EXPECT_EQ(place.right, expected.right);
     }
-    if (row.kind == ControlKind::Label) {
+    if (row.kind == RowKind::Label) {
       EXPECT_GT(place.right - place.left, (expected.right - expected.left) / 2);
       EXPECT_LT(place.right - place.left, (expected.right - expected.left) * 2);
     }

@@ -11,16 +11,15 @@
 #include <string>
 #include <string_view>
 
-#include "form/control_table.h"
-#include "form/window_session.h"
+#include "form/session/window_session.h"
 #include "support/rows_by_name.h"
 
 namespace kestrova::test {
 
 class Shadow {
  public:
-  // The field's text becomes text; what the window shows after it.
-  Recalculation Change(std::string_view field, std::string text) {
+  // The field's text becomes text; what the window draws after it.
+  Answer Change(std::string_view field, std::string text) {
     return session_.Change(*FindField(field), std::move(text));
   }
 
@@ -28,8 +27,8 @@ class Shadow {
   void Enter(std::string_view field) { session_.Enter(*FindField(field)); }
 
   // Text typed over the field's whole text, one character a change; what
-  // the window shows after the last.
-  Recalculation Type(std::string_view field, std::string_view text) {
+  // the window draws after the last.
+  Answer Type(std::string_view field, std::string_view text) {
     for (std::size_t end = 1; end < text.size(); ++end) {
       const bool characterEnds =
           (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;  // no UTF-8 continuation
@@ -37,6 +36,9 @@ class Shadow {
     }
     return Change(field, std::string(text));
   }
+
+  // What the row of that name shows now.
+  const RowLook& Look(std::string_view row) const { return session_.Look(*FindRow(row)); }
 
  private:
   WindowSession session_;

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "form/control_table.h"
-#include "form/version.h"
-#include "form/window.h"
-#include "form/window_session.h"
+#include "form/rows/rows.h"
+#include "form/rows/version.h"
+#include "form/rows/window.h"
+#include "form/session/window_session.h"
 #include "kestrova_process.h"
 #include "win/wide_text.h"
 #include "window_steps.h"
@@ -23,8 +23,8 @@ namespace {
 TEST(Start, ShowsTheStoredTextsWithTheFirstFieldSelected) {
   KestrovaProcess kestrova;
   EXPECT_EQ(TextOf(kestrova.Window()), WindowCaption());
-  for (const ControlRow& row : ControlTable()) {
-    if (row.kind == ControlKind::Picture) continue;
+  for (const Row& row : RowTable()) {
+    if (row.kind == RowKind::Picture || row.kind == RowKind::Note) continue;  // a note says nothing at start
     SCOPED_TRACE(row.name);
     ASSERT_NE(kestrova.Control(row.name), nullptr);
     EXPECT_EQ(kestrova.Text(row.name), row.text);

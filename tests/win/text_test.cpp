@@ -39,10 +39,11 @@ const TextRow kTexts[] = {
     {"Teta", "\u0661\u0662"},  // nor are Arabic-Indic digits
 };
 
-void ExpectResultsOf(const KestrovaProcess& kestrova, const Recalculation& run) {
-  const auto& shown = std::get<ShownResults>(run);
-  EXPECT_EQ(kestrova.Text(HingeName()), shown.hinge);
-  EXPECT_EQ(kestrova.Text(ServoName()), shown.servo);
+// The results the shadow shows after run, a change that did not fault.
+void ExpectResultsOf(const KestrovaProcess& kestrova, const Shadow& shadow, const Answer& run) {
+  ASSERT_FALSE(run.box);
+  EXPECT_EQ(kestrova.Text(HingeName()), shadow.Look(HingeName()).text);
+  EXPECT_EQ(kestrova.Text(ServoName()), shadow.Look(ServoName()).text);
 }
 
 TEST(Text, TypedLettersOfAnyScriptShowAsTypedAndReadByTheCoresRules) {
@@ -51,7 +52,7 @@ TEST(Text, TypedLettersOfAnyScriptShowAsTypedAndReadByTheCoresRules) {
   for (const TextRow& row : kTexts) {
     SCOPED_TRACE(row.text);
     TypeOver(kestrova, row.field, row.text);
-    ExpectResultsOf(kestrova, shadow.Type(row.field, row.text));
+    ExpectResultsOf(kestrova, shadow, shadow.Type(row.field, row.text));
   }
 }
 
@@ -65,7 +66,7 @@ TEST(Text, PastedLettersOfAnyScriptShowAsPastedAndReadByTheCoresRules) {
     PressKey('V', {VK_CONTROL});
     ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, row.field, row.text); }))
         << kestrova.Text(row.field);
-    ExpectResultsOf(kestrova, shadow.Change(row.field, row.text));
+    ExpectResultsOf(kestrova, shadow, shadow.Change(row.field, row.text));
   }
 }
 

@@ -7,15 +7,15 @@
 
 #include <utility>
 
-#include "form/control_table.h"
+#include "form/rows/rows.h"
 #include "keyboard.h"
 #include "support/rows_by_name.h"
 #include "win/wide_text.h"
 
 namespace kestrova::test {
 
-std::string HingeName() { return ResultControl(ControlRole::HingeResult).name; }
-std::string ServoName() { return ResultControl(ControlRole::ServoResult).name; }
+std::string HingeName() { return RowOf(RowRole::HingeResult).name; }
+std::string ServoName() { return RowOf(RowRole::ServoResult).name; }
 
 void TabTo(KestrovaProcess& kestrova, std::string_view field) {
   ASSERT_NE(FindField(field), nullptr) << field << " is no field";
