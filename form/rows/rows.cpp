@@ -189,6 +189,21 @@ InputTexts StoredInputTexts() {
   return texts;
 }
 
+int RoomOf(const Row& row) {
+  const Rect& g = row.geometry;
+  if (row.kind == RowKind::Note) return g.width;
+  const Rect& picture = PictureRow().geometry;
+  int right = picture.left + picture.width;
+  for (const Row& other : kRows) {
+    const Rect& o = other.geometry;
+    const bool inLine = o.top < g.top + g.height && g.top < o.top + o.height;
+    if (&other != &row && other.kind != RowKind::Picture && other.kind != RowKind::Note && inLine &&
+        o.left > g.left)
+      right = std::min(right, o.left);
+  }
+  return right - g.left;
+}
+
 Rect PlaceFor(const Row& row, Rect place, int textWidth, int lineHeight, int afterRight) {
   switch (row.kind) {
     case RowKind::Picture:

@@ -117,6 +117,12 @@ inline constexpr int kFieldMaxLength = 32767;
 // every browser's address with all eight fields in it.
 inline constexpr int kLinkMaxLength = 1000;
 
+// How wide a row's text may grow from its left edge, in the design's
+// pixels: up to the nearest row that begins right of it in its line, or
+// to the drawing's right edge; a note, its room. What a text says in any
+// language fits there.
+[[nodiscard]] int RoomOf(const Row& row);
+
 // A row's place in a toolkit's own units, given its geometry in them
 // (place), the width its text takes and a line's height in its font, and,
 // for a row that stands after another, that row's right edge now:

@@ -128,6 +128,20 @@ TEST(Rows, TheResultsAreTheLabelsAndNotesUnderThePicture) {
   }
 }
 
+// Each text's room: to what stands next in its line, or the drawing's edge.
+TEST(Rows, ATextsRoomReachesToWhatStandsNextInItsLine) {
+  EXPECT_EQ(RoomOf(*test::FindRow("Label1")), 232 - 136);  // up to the hinge moment
+  EXPECT_EQ(RoomOf(*test::FindRow("Label6")), 136 - 24);   // up to "Rudermoment ="
+  EXPECT_EQ(RoomOf(*test::FindRow("Label5")), 402 - 184);  // to the drawing's right edge
+  EXPECT_EQ(RoomOf(*test::FindRow("Lab_SR")), 402 - 232);  // a result past which only notes stand
+  EXPECT_EQ(RoomOf(RowOf(RowRole::Linkage)), 102);         // a note, its own
+  for (const Row& row : RowTable()) {
+    if (row.kind == RowKind::Label) {
+      EXPECT_GE(RoomOf(row), row.geometry.width) << row.name;
+    }
+  }
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
          b.top < a.top + a.height;
