@@ -4,12 +4,11 @@
 // The page's way into the core, by typed calls: a change is its fields' new
 // texts (UTF-8), each set on its own, then one run on them all that answers
 // with one JSON text for JSON.parse, which lives until the next call. Nothing
-// unwinds into JavaScript. What EMSCRIPTEN_KEEPALIVE marks is all the page
-// can call.
+// unwinds into JavaScript; the page calls only what EMSCRIPTEN_KEEPALIVE marks.
 
 #include <emscripten/emscripten.h>
 
-#include <limits>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,11 +35,10 @@ Page& The() {
 }
 const char* Kept(std::string text) { return (The().answer = std::move(text)).c_str(); }
 
-// A field or a row by its place, from 0, or nullptr for none.
+// A field or a row by its place, from 0, or nullptr for none (a place below 0 wraps past the end).
 template <typename Rows>
 auto* At(Rows rows, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)]
-                                                                     : nullptr;
+  return static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)] : nullptr;
 }
 
 // A row to draw anew, by its place in the table, with the parts it has.
@@ -88,8 +86,7 @@ EMSCRIPTEN_KEEPALIVE const char* kestrova_change() {
 EMSCRIPTEN_KEEPALIVE const char* kestrova_place(int row, int afterRight) {
   const Row* placed = At(RowTable(), row);
   if (placed == nullptr) return Kept("null");
-  const Rect place =
-      PlaceFor(*placed, placed->geometry, std::numeric_limits<int>::max(), kTextHeight, afterRight);
+  const Rect place = PlaceFor(*placed, placed->geometry, INT_MAX, kTextHeight, afterRight);
   return Kept(JsonText().Open('[').Number(place.left).Number(place.width).Close(']').Text());
 }
 
