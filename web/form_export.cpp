@@ -5,7 +5,7 @@
 // made, which the page is rendered from and its tests read: caption, size,
 // colours, font; every row with its place, look and role, and the tip and
 // lines it opens with; the fields; the results; the page's quiet lines; the
-// examples every front end's tests type.
+// examples every front end's tests type and paste.
 //   form_export PAGE OUT.json      (PAGE: the page's file name)
 
 #include <fstream>
@@ -97,6 +97,15 @@ void FaultExampleJson(JsonText& json, const FaultExample& example) {
   json.Close(']').Key("results").Open('[').String(example.hinge).String(example.servo).Close(']').Close('}');
 }
 
+void HelpExampleJson(JsonText& json, const HelpExample& example) {
+  constexpr std::string_view kWhere[] = {"text", "tip", "inSight", "help"};  // in Said's order
+  json.Open('{').Key("what").String(example.what).Key("edits").Open('[');
+  for (const Edit& e : example.Edits())
+    json.Open('[').String(e.field).String(e.text).Flag(e.pasted).Close(']');
+  json.Close(']').Key("row").String(example.row).Key("where").String(kWhere[static_cast<int>(example.where)]);
+  json.Key("line").String(example.line).Key("says").Flag(example.says).Close('}');
+}
+
 template <typename Items, typename Item>
 void Array(JsonText& json, std::string_view name, const Items& items, Item item) {
   json.Key(name).Open('[');
@@ -133,6 +142,7 @@ std::string Form(std::string_view page) {
   });
   Array(json, "faultExamples", kFaultExamples, FaultExampleJson);
   Array(json, "noteExamples", kNoteExamples, NoteExampleJson);
+  Array(json, "helpExamples", kHelpExamples, HelpExampleJson);
   return json.Close('}').Text() + "\n";
 }
 
