@@ -67,8 +67,11 @@ EMSCRIPTEN_KEEPALIVE void kestrova_set_text(int field, const char* text) {
 // {"rows":[{"row":1,"shown":true,"text":…,"tip":…,"inSight":…},…],
 //  "box":{"text":…,"focusAfter":0}}.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_change() {
-  const kestrova::Answer answer = The().session.Change(The().staged);
-  The().staged.clear();
+  auto& [session, staged, kept] = The();
+  // One text is a field's change, which a paste's note outlasts; more are a link's.
+  const kestrova::Answer answer =
+      staged.size() == 1 ? session.Change(*staged[0].field, staged[0].text) : session.Change(staged);
+  staged.clear();
   JsonText json;
   json.Open('{').Key("rows").Open('[');
   for (const RowUpdate& update : answer.rows) Write(json, update);
@@ -95,10 +98,11 @@ EMSCRIPTEN_KEEPALIVE void kestrova_enter(int field) {
   if (const FieldRow* row = At(FieldTable(), field)) The().session.Enter(*row);
 }
 
-// What a field takes from a text pasted or dropped: its first line, or
-// nothing (a null pointer) when the browser's own paste is right.
-EMSCRIPTEN_KEEPALIVE const char* kestrova_paste(const char* pasted) {
-  const std::optional<std::string_view> line = WindowSession::Pasted(pasted);
+// What a field (by its place) takes from a pasted or dropped text: its first
+// line, or nothing (a null pointer) when the browser's own paste is right.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_paste(int field, const char* pasted) {
+  const FieldRow* row = At(FieldTable(), field);
+  const std::optional<std::string_view> line = row ? The().session.Paste(*row, pasted) : std::nullopt;
   return line ? Kept(std::string(*line)) : nullptr;
 }
 

@@ -199,9 +199,10 @@
   // A pasted or dropped text keeps what the core says a field takes of it,
   // its first line, as in a single-line field of the desktop: a cell copied
   // from a spreadsheet ends in a line break, which the browser would turn
-  // into a space ("7.5 " reads as 75). Null for a text of one line.
-  function keptLine(text) {
-    const line = withText(text, core._kestrova_paste);
+  // into a space ("7.5 " reads as 75). Null for a text of one line. The
+  // core says so in sight when lines were left out.
+  function keptLine(field, text) {
+    const line = withText(text, (utf8) => core._kestrova_paste(index(field), utf8));
     return line ? core.UTF8ToString(line) : null;
   }
 
@@ -216,7 +217,7 @@
   // A text pasted or dropped: the first line of a text of several, the
   // browser's own way for one of one line.
   function paste(event, field, text) {
-    const line = keptLine(text);
+    const line = keptLine(field, text);
     if (line === null) return;
     event.preventDefault();
     insertLine(field, line, field.selectionStart, field.selectionEnd);
@@ -270,7 +271,7 @@
       }
       const [field, text, start, end] = done;
       field.readOnly = false;
-      insertLine(field, keptLine(text) ?? text, start, end);
+      insertLine(field, keptLine(field, text) ?? text, start, end);
     }
     if (kept.some(([what]) => what === "change")) boot.keepInAddress();
   }
