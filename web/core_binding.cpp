@@ -41,20 +41,32 @@ auto* At(Rows rows, int index) {
   return static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)] : nullptr;
 }
 
-// A row to draw anew, by its place in the table, with the parts it has.
-void Write(JsonText& json, const RowUpdate& update) {
-  json.Open('{').Key("row").Number(RowIndex(*update.row));
-  json.Key("shown").Flag(update.shown);
-  if (update.text) json.Key("text").String(*update.text);
-  if (update.tip) json.Key("tip").String(*update.tip);
-  if (update.inSight) json.Key("inSight").String(*update.inSight);
-  if (update.after != nullptr) json.Key("after").Number(RowIndex(*update.after));
-  json.Close('}');
+// The rows to draw anew, each by its place in the table with the parts it
+// has, as {"rows":[…], left open for the rest of the answer.
+JsonText Updates(const std::vector<RowUpdate>& rows) {
+  JsonText json;
+  json.Open('{').Key("rows").Open('[');
+  for (const RowUpdate& update : rows) {
+    json.Open('{').Key("row").Number(RowIndex(*update.row)).Key("shown").Flag(update.shown);
+    if (update.text) json.Key("text").String(*update.text);
+    if (update.tip) json.Key("tip").String(*update.tip);
+    if (update.help) json.Key("help").String(*update.help);
+    if (update.inSight) json.Key("inSight").String(*update.inSight);
+    if (update.after != nullptr) json.Key("after").Number(RowIndex(*update.after));
+    json.Close('}');
+  }
+  json.Close(']');
+  return json;
 }
 
 }  // namespace
 
 extern "C" {
+
+// What the window shows as it opens, beyond the page's markup: {"rows":[…]}.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_opening() {
+  return Kept(Updates(The().session.Opening()).Close('}').Text());
+}
 
 // A field's new text (its place in tab order, from 0), for the next change.
 EMSCRIPTEN_KEEPALIVE void kestrova_set_text(int field, const char* text) {
@@ -62,9 +74,8 @@ EMSCRIPTEN_KEEPALIVE void kestrova_set_text(int field, const char* text) {
 }
 
 // One run on the texts set since the last: the rows to draw anew, and the
-// error box's text and the field, by its place in tab order, that has the
-// focus once it is closed:
-// {"rows":[{"row":1,"shown":true,"text":…,"tip":…,"inSight":…},…],
+// error box's text and the field (by its place) that has the focus after it:
+// {"rows":[{"row":1,"shown":true,"text":…,"tip":…,"help":…,"inSight":…},…],
 //  "box":{"text":…,"focusAfter":0}}.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_change() {
   auto& [session, staged, kept] = The();
@@ -72,10 +83,7 @@ EMSCRIPTEN_KEEPALIVE const char* kestrova_change() {
   const kestrova::Answer answer =
       staged.size() == 1 ? session.Change(*staged[0].field, staged[0].text) : session.Change(staged);
   staged.clear();
-  JsonText json;
-  json.Open('{').Key("rows").Open('[');
-  for (const RowUpdate& update : answer.rows) Write(json, update);
-  json.Close(']');
+  JsonText json = Updates(answer.rows);
   if (answer.box) {
     json.Key("box").Open('{').Key("text").String(answer.box->text);
     json.Key("focusAfter").Number(FieldIndex(*answer.box->focusAfter)).Close('}');

@@ -4,13 +4,14 @@
 // The page's side of the window: it hands each change of a field, each
 // field entered and each pasted text to the window's session in the core,
 // and draws what comes back: the rows that changed, and the error box and
-// the field the focus goes back to. Everything of the
-// window itself (places, texts, help, which field starts with the focus) is
-// in the page's markup, written at build time from the same session. The
-// page's first script (boot.js, in the page) loads this one once the first
-// paint is on screen, and keeps what is done in the fields until this one
-// has the core; it also holds what both do alike. (names.key and page.key
-// are filled in when the page is built.)
+// the field the focus goes back to. Everything of the window itself
+// (places, texts, help, which field starts with the focus) is in the page's
+// markup, written at build time from the same session; what the window
+// opens with beyond it (the rows' tips) comes from the session once the
+// core is there. The page's first script (boot.js, in the page) loads this
+// one once the first paint is on screen, and keeps what is done in the
+// fields until this one has the core; it also holds what both do alike.
+// (names.key and page.key are filled in when the page is built.)
 "use strict";
 
 (() => {
@@ -52,28 +53,30 @@
   const bar = document.querySelector(`.${names.results}`);
   // Every row of the window by its place in the table, as the core counts
   // them: its element, where its text stands (a note's in brief), where its
-  // tip is heard (a note's in full, politely), and what stands in sight
-  // under it where there is no hover. Its tip is its tooltip too.
-  // What stands in sight under a field describes it too.
+  // tip is heard (a note's in full, politely), a field's help, and what
+  // stands in sight under it where there is no hover. Its tip is its
+  // tooltip too. What stands in sight under a field, and its help, describe
+  // it too; the help's name is given here, so that the first paint's
+  // markup carries none.
   const rows = page.rows.map((name) => {
     const element = document.getElementById(name);
     const inSight = document.querySelector(`[${names.inSightOf}="${name}"]`);
-    if (inSight?.id) element.setAttribute("aria-describedby", `${element.getAttribute("aria-describedby")} ${inSight.id}`);
-    return { element, text: element?.querySelector(`.${names.text}`) ?? element, heard: element?.querySelector(`.${names.tip}`), inSight };
+    const help = element?.closest(`.${names.entry}`)?.querySelector(`.${names.help}`);
+    if (help) help.id = `${name}-${names.help}`;
+    for (const part of [inSight, help]) {
+      if (part?.id) element.setAttribute("aria-describedby", `${element.getAttribute("aria-describedby")} ${part.id}`);
+    }
+    return { element, text: element?.querySelector(`.${names.text}`) ?? element, heard: element?.querySelector(`.${names.tip}`), help, inSight };
   });
   const box = document.getElementById(names.box);
   const boxCaption = document.getElementById(names.boxCaption);
   const boxText = document.getElementById(names.boxText);
+  const entryOf = (field) => field.closest(`.${names.entry}`);
   let core = null;
   const boxes = []; // the faults still to show, in order, each [text, field]
   let returnTo = null; // the field that has the focus back when the box closes
   let selection = []; // and what was selected in it, or where its caret was
   const index = (field) => fields.indexOf(field); // in tab order, as the core counts them
-
-  // Each field's help, shown under it while it has the focus, is its tooltip
-  // too.
-  const entryOf = (field) => field.closest(`.${names.entry}`);
-  for (const field of fields) field.title = entryOf(field).querySelector(`.${names.help}`).textContent;
 
   // Calls the core with a text, in the core's memory while the call lasts,
   // and gives what it answers.
@@ -115,13 +118,14 @@
   // nothing, and an element that says nothing takes no room, while its live
   // region stays there to be heard when it speaks again.
   function show(updates) {
-    for (const { row, shown, text, tip, inSight, after } of updates) {
+    for (const { row, shown, text, tip, help, inSight, after } of updates) {
       const parts = rows[row];
       if (text !== undefined) put(parts.text, text);
       if (tip !== undefined) {
         if (parts.element.title !== tip) parts.element.title = tip;
         if (parts.heard) put(parts.heard, tip);
       }
+      if (help !== undefined) put(parts.help, help);
       if (inSight !== undefined) put(parts.inSight, inSight);
       if (after !== undefined && shown) placeSoon(row, after);
     }
@@ -307,6 +311,7 @@
   coreLoaded.then((loaded) => {
     core = loaded;
     boxCaption.textContent = pageTitle();
+    show(part(JSON.parse(core.UTF8ToString(core._kestrova_opening())), "rows"));
     if (fields.includes(document.activeElement)) core._kestrova_enter(index(document.activeElement));
     listen();
     runKept();

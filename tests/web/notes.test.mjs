@@ -63,12 +63,15 @@ function noteAt(page, { name }) {
   }, [names.text, names.tip]);
 }
 
-// Each field's own note, and what a screen reader hears with the field.
+// Each field's own note, and what a screen reader hears with the field
+// between its unit and its help.
 const fieldNotes = (page) =>
   Promise.all(form.fields.map(async ({ id, unit }) => {
     const note = page.locator(`#${id}-${names.inSight}`);
+    const help = (await page.locator(`#${id}-${names.help}`).textContent()).trim();
     const heard = await descriptionOf(page.locator(`#${id}`));
-    return [id, await note.textContent(), heard.slice(unit.length).trim(), await note.getAttribute("aria-live")];
+    assert.ok(heard.startsWith(unit) && heard.endsWith(help), `${id}: ${heard}`);
+    return [id, await note.textContent(), heard.slice(unit.length, -help.length).trim(), await note.getAttribute("aria-live")];
   }));
 
 describe("the notes in the window at a desktop's size", () => {

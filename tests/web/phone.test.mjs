@@ -87,7 +87,7 @@ for (const [phone, viewport, deviceScaleFactor] of kPhones) {
         // desktop layout.
         const field = page.getByRole("textbox", { name: f.name, exact: true });
         assert.equal(await field.getAttribute("id"), f.id);
-        assert.equal(await descriptionOf(field), f.unit);
+        assert.equal(await descriptionOf(field), `${f.unit} ${f.help}`);
         assert.equal(await field.getAttribute("title"), f.toolTip);
         const box = await field.boundingBox();
         assert.ok(box.width >= 48 && box.height >= 48, `${f.id} is ${box.width}×${box.height}`);
@@ -131,8 +131,10 @@ for (const [phone, viewport, deviceScaleFactor] of kPhones) {
         await (tapped === "name" ? page.getByText(f.name, { exact: true }) : marker(page, i)).tap();
         assert.equal(await page.evaluate(() => document.activeElement.id), id);
         assert.equal(await page.evaluate(() => getSelection().toString()), await page.locator(`#${id}`).inputValue());
-        const help = page.getByText(f.toolTip, { exact: true });
-        assert.equal(await visibleText(help), f.toolTip);
+        // Its help as the texts typed before make it (Ca's follows the chords
+        // and the deflection).
+        const help = page.locator(`#${id}-${names.help}`);
+        assert.equal(await visibleText(help), await help.textContent());
         assert.equal((await inSight(help)).inside, true, `${id}'s help`);
         await page.keyboard.type(text);
         const notes = await Promise.all(Object.keys(form.results).map((name) => visibleText(note(page, name))));
