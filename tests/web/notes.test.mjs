@@ -12,9 +12,10 @@ import { answerBox, boxOf, descriptionOf, form, names, openPage, pageUrl, servoO
 const browser = testBrowser();
 const kDesktop = { viewport: { width: 1024, height: 640 } };
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// The window's notes, each a row of its own: the readings' and the linkage's.
+// The window's notes, each a row of its own: the readings' (the first, and
+// the further ones), and the linkage's.
 const kPlaces = form.rows.filter((row) => row.kind === "note");
-const [kReadings, kLinkage] = kPlaces;
+const [kReadings, kLinkage] = ["Lab_Gelesen", "Lab_Servoweg"].map((name) => kPlaces.find((row) => row.name === name));
 const textOf = (example) => example.text.padEnd(example.length, example.text.at(-1));
 
 async function openWith(options) {
@@ -97,7 +98,9 @@ describe("the notes in the window at a desktop's size", () => {
           seen: true, inWindow: true, cut: false,
         });
       }
-      const own = example.on === kReadings.name ? example.note : "";
+      // A field's own note names it; the reason for "Eingabefehler" is none.
+      const { name } = form.fields.find((field) => field.id === example.field);
+      const own = example.on === kReadings.name && example.note.startsWith(name) ? example.note : "";
       for (const [id, text, heard, live] of await fieldNotes(page)) {
         assert.equal(text, id === example.field ? own : "", id);
         assert.equal(heard, text, id);

@@ -176,7 +176,8 @@ describe("the page from disk", () => {
     const grown = await hinge().boundingBox();
     assert.equal(grown.x, before.x);
     assert.ok(grown.width > before.width * 1.4, `${grown.width} against ${before.width}`);
-    assert.equal(await hinge().getAttribute("title"), "Für Servo-Datenblätter:\n7.74e+08 kg·cm, 1.07e+10 oz·in");
+    const tip = (await hinge().getAttribute("title")).split("\n");
+    assert.deepEqual(tip.slice(0, 2), ["Für Servo-Datenblätter:", "773794045.29 kg·cm, 10745979812.19 oz·in"]);
   });
 
   test("a pasted or dropped text keeps its first line", async () => {

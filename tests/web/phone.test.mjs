@@ -32,8 +32,8 @@ const kEdits = [
 
 const browser = testBrowser();
 
-// The results and their notes (on the desktop layout: the tooltips without
-// their heading) after each of the edits.
+// The results, what stands under them where there is no hover, and their
+// tooltips' lines, on the desktop layout, after each of the edits.
 async function desktopAnswers() {
   const context = await browser.newContext();
   const page = await openPage(context);
@@ -41,7 +41,8 @@ async function desktopAnswers() {
   for (const [id, text] of kEdits) {
     await typeOver(page, id, text);
     const tips = await Promise.all(kResults.map((r) => page.locator(`#${r.id}`).getAttribute("title")));
-    answers.push([await resultsOf(page), tips.map((tip) => tip.slice(tip.indexOf("\n") + 1))]);
+    const notes = await Promise.all(Object.keys(form.results).map((name) => note(page, name).textContent()));
+    answers.push([await resultsOf(page), notes, tips.map((tip) => tip.split("\n"))]);
   }
   await context.close();
   return answers;
@@ -138,7 +139,14 @@ for (const [phone, viewport, deviceScaleFactor] of kPhones) {
         assert.equal((await inSight(help)).inside, true, `${id}'s help`);
         await page.keyboard.type(text);
         const notes = await Promise.all(Object.keys(form.results).map((name) => visibleText(note(page, name))));
-        assert.deepEqual([await resultsOf(page), notes], answers[n], `${id} ${text}`);
+        // The lines under each result are its tooltip's, in order, but for
+        // those the tooltip alone has (a bench weight, what to compare with).
+        const [results, desktopNotes, tips] = answers[n];
+        assert.deepEqual([await resultsOf(page), notes], [results, desktopNotes], `${id} ${text}`);
+        for (const [r, lines] of tips.entries()) {
+          const shown = notes[r].split("\n");
+          assert.deepEqual(lines.filter((line) => shown.includes(line)), shown, `${id} ${text}`);
+        }
       }
     });
 
