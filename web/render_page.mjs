@@ -293,9 +293,10 @@ function plate(svg) {
 // since the first paint would wait for every byte of it: the error box, a
 // caption, the stop sign and the message, and one OK; each note, empty
 // until it has something to say, its text in sight and its tip heard
-// politely, where the window has it (in the bar of the results, or after
-// the row it stands after); and under each field what stands in sight
-// there, also heard politely, as it describes the field. Each is
+// politely, where the window has it: in the bar of the results, which a
+// phone's list does without, or, where the list shows it, after what stands
+// in sight under the row it stands after; and under each field what stands
+// in sight there, also heard politely, as it describes the field. Each is
 // [where, how, markup]: a selector and insertAdjacentHTML's position.
 const box = `<dialog id="${names.box}" role="alertdialog" aria-labelledby="${names.boxCaption}" ` +
   `aria-describedby="${names.boxText}"><form method="dialog">` +
@@ -306,8 +307,8 @@ const note = ({ name }) => `<span id="${name}" class="${names.control} ${names.l
   `<span class="${names.text}" aria-hidden="true"></span><span class="${names.tip}" aria-live="polite"></span></span>`;
 const later = [
   ["body", "beforeend", box],
-  ...notes.map((row) => [row.after ? `[${names.inSightOf}="${row.after}"]` : `.${names.results}`,
-                         row.after ? "afterend" : "beforeend", note(row)]),
+  ...notes.map((row) => row.inList && row.after ? [`[${names.inSightOf}="${row.after}"]`, "afterend", note(row)]
+                                                : [`.${names.results}`, "beforeend", note(row)]),
   ...form.fields.map(({ id }) => [`#${id}`, "afterend", `<output id="${id}-${names.inSight}" class="${names.inSight}" ` +
     `for="${id}" ${names.inSightOf}="${id}" aria-live="polite"></output>`]),
 ];

@@ -169,9 +169,10 @@ describe("the notes in the window at a desktop's size", () => {
 });
 
 describe("the notes on a phone", () => {
-  test("a field's under the field, in full; the linkage's under the servo result", async () => {
+  test("a field's under the field, in full; the linkage's under the servo result; none in the bar", async () => {
     const { context, page } = await openWith(kPhone);
     await typeOver(page, "TCa", "0,5");
+    await typeOver(page, "TVm", "39 "); // a second text read as something else
     await typeOver(page, "Teta", "30");
     const [ca, caNote] = await Promise.all(
       [page.locator("#TCa"), page.locator(`#TCa-${names.inSight}`)].map((each) => each.boundingBox()));
@@ -184,7 +185,10 @@ describe("the notes on a phone", () => {
     const servo = await servoOf(page).boundingBox();
     const below = await linkage.boundingBox();
     assert.ok(below.y >= servo.y + servo.height && below.x + below.width <= 390, JSON.stringify(below));
-    assert.equal(await page.locator(`#${kReadings.name}`).isVisible(), false);
+    // The notes a list does without (each text's stands under its field).
+    for (const { name } of kPlaces.filter((row) => !row.inList)) {
+      assert.equal(await page.locator(`#${name}`).isVisible(), false, name);
+    }
     assert.deepEqual(page.problems, []);
     await context.close();
   });
