@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Kestrova developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What to type, and how far the answer holds: the examples every front
+// end's tests look at (form.json's helpExamples), each typed or pasted into
+// a fresh page as a person would. At a desktop's size: a note's text in
+// sight, a row's tooltip, and a field's help in the strip under the window
+// while it has the focus; on a phone, what stands in sight under a row.
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { answerBox, boxOf, form, names, openPage, testBrowser } from "./harness.mjs";
+
+const browser = testBrowser();
+const kDesktop = { viewport: { width: 1024, height: 640 } };
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// Each edit over a field's whole text: typed key by key, answering each box
+// as it comes, or pasted.
+async function edit(page, [field, text, pasted]) {
+  await page.locator(`#${field}`).focus();
+  await page.keyboard.press("Control+A");
+  if (pasted) {
+    await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
+    await page.keyboard.press("Control+V");
+  } else if (text === "") {
+    await page.keyboard.press("Delete");
+  }
+  for (const key of pasted ? "" : text) {
+    await page.keyboard.type(key);
+    while (await boxOf(page).isVisible()) await answerBox(page);
+  }
+}
+
+// The lines a row says where the example looks, each once in sight (null
+// if nothing of it is seen there), or in its tooltip.
+function saidBy(page, { row, where }) {
+  if (where === "tip") return page.locator(`#${row}`).getAttribute("title");
+  const place = {
+    text: `#${row} .${names.text}, #${row}:not(:has(.${names.text}))`,
+    help: `#${row}-${names.help}`,
+    inSight: `[${names.inSightOf}="${row}"]`,
+  }[where];
+  return page.locator(place).evaluate((shown, noteOf) => {
+    // A note's text is cut where its room ends: whole, or not seen.
+    const room = shown.closest(`.${noteOf}`);
+    const whole = !room || shown.offsetWidth <= room.clientWidth;
+    return shown.checkVisibility() && whole ? shown.innerText : null;
+  }, names.note);
+}
+
+for (const [layout, options, places] of [["at a desktop's size", kDesktop, ["text", "tip", "help"]],
+                                         ["on a phone", kPhone, ["inSight"]]]) {
+  describe(`what the page says of what to type and how far the answer holds, ${layout}`, () => {
+    for (const example of form.helpExamples.filter(({ where }) => places.includes(where))) {
+      const { what, edits, row, where, line, says } = example;
+      test(`${what}: ${row}'s ${where} ${says ? "says" : "does not say"} "${line}"`, async () => {
+        const context = await browser.newContext(options);
+        context.setDefaultTimeout(5000);
+        await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+        const page = await openPage(context);
+        for (const each of edits) await edit(page, each);
+        // A field's help is in sight while the field has the focus.
+        if (where === "help") await page.locator(`#${row}`).focus();
+        const said = await saidBy(page, example);
+        assert.equal((said ?? "").split("\n").includes(line), says, `${row}'s ${where}: ${said}`);
+        assert.deepEqual(page.problems, []);
+        await context.close();
+      });
+    }
+  });
+}
