@@ -229,10 +229,20 @@
 
   // On a phone the results stay on screen in a bar at the bottom; the field
   // being typed in, with its help, stays in sight above it, also when the
-  // keyboard opens and leaves half the screen.
+  // keyboard opens and leaves half the screen, and when a note under the
+  // field or in the bar takes more lines. Where the screen has no room for
+  // the field's whole line above the whole bar, the bar gives up what the
+  // line needs of the room below its two results: the rest of its notes
+  // scrolls in the bar. Each field's line and the bar say when their size
+  // changes, which most keystrokes leave as it was.
+  let sighting = 0;
   function keepInSight() {
+    sighting = 0;
     const field = document.activeElement;
-    if (!fields.includes(field) || getComputedStyle(bar).position !== "sticky") return;
+    const typing = fields.includes(field) && getComputedStyle(bar).position === "sticky";
+    const most = typing ? barRoom(entryOf(field).getBoundingClientRect().height) : "";
+    if (bar.style.maxHeight !== most) bar.style.maxHeight = most;
+    if (!typing) return;
     const bottom = bar.getBoundingClientRect().top;
     const line = entryOf(field).getBoundingClientRect();
     const own = field.getBoundingClientRect();
@@ -241,9 +251,20 @@
     if (end > bottom) scrollBy(0, end - bottom);
     else if (top < 0) scrollBy(0, top);
   }
-  const inSightSoon = () => requestAnimationFrame(keepInSight);
+
+  // The most the bar may take under a line of that height: all of it if it
+  // fits, else the room left, but never less than its results.
+  function barRoom(line) {
+    const room = Math.floor(document.documentElement.clientHeight - line);
+    if (bar.scrollHeight + bar.clientTop <= room) return "";
+    const ends = [...bar.querySelectorAll(`[${names.resultOf}]`)].map((label) => label.offsetTop + label.offsetHeight);
+    return `${Math.max(room, bar.clientTop + Math.max(...ends))}px`;
+  }
+  const inSightSoon = () => (sighting ||= requestAnimationFrame(keepInSight));
   addEventListener("resize", inSightSoon);
   window.visualViewport?.addEventListener("resize", inSightSoon);
+  const resized = new ResizeObserver(inSightSoon);
+  for (const observed of [bar, ...fields.map(entryOf)]) resized.observe(observed);
 
   // What a field hands to the core, once it is there.
   function listen() {
