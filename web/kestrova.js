@@ -246,8 +246,11 @@
     const bottom = bar.getBoundingClientRect().top;
     const line = entryOf(field).getBoundingClientRect();
     const own = field.getBoundingClientRect();
-    // All of the line if it fits, else the field itself.
-    const [top, end] = line.height <= bottom ? [line.top, line.bottom] : [own.top, own.bottom];
+    const help = entryOf(field).querySelector(`.${names.help}`).getBoundingClientRect();
+    // All of the line if it fits, else the field with its help right under
+    // it, else the field itself.
+    const [top, end] = line.height <= bottom ? [line.top, line.bottom]
+      : help.bottom - own.top <= bottom ? [own.top, help.bottom] : [own.top, own.bottom];
     if (end > bottom) scrollBy(0, end - bottom);
     else if (top < 0) scrollBy(0, top);
   }
