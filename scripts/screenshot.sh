@@ -5,7 +5,9 @@
 # and with a note (a decimal comma in Ca, a deflection of 30 degrees the
 # linkage cannot reach); the Windows program under Wine at 100 % and 200 %,
 # with the same notes and with its error box; and the page in headless
-# Chromium at desktop and phone sizes, and with the same notes:
+# Chromium at desktop and phone sizes, with the same notes, with two misread
+# texts and with "Eingabefehler" and its reason, and on a phone with Ca's
+# help in sight:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
 # Builds the program (release preset), the Windows program (windows preset)
 # and the page (web preset) first.
