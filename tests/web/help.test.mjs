@@ -8,28 +8,11 @@
 // while it has the focus; on a phone, what stands in sight under a row.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { answerBox, boxOf, form, names, openPage, testBrowser } from "./harness.mjs";
+import { enterOver, form, names, openPage, testBrowser } from "./harness.mjs";
 
 const browser = testBrowser();
 const kDesktop = { viewport: { width: 1024, height: 640 } };
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-
-// Each edit over a field's whole text: typed key by key, answering each box
-// as it comes, or pasted.
-async function edit(page, [field, text, pasted]) {
-  await page.locator(`#${field}`).focus();
-  await page.keyboard.press("Control+A");
-  if (pasted) {
-    await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
-    await page.keyboard.press("Control+V");
-  } else if (text === "") {
-    await page.keyboard.press("Delete");
-  }
-  for (const key of pasted ? "" : text) {
-    await page.keyboard.type(key);
-    while (await boxOf(page).isVisible()) await answerBox(page);
-  }
-}
 
 // The lines a row says where the example looks, each once in sight (null
 // if nothing of it is seen there), or in its tooltip.
@@ -58,7 +41,7 @@ for (const [layout, options, places] of [["at a desktop's size", kDesktop, ["tex
         context.setDefaultTimeout(5000);
         await context.grantPermissions(["clipboard-read", "clipboard-write"]);
         const page = await openPage(context);
-        for (const each of edits) await edit(page, each);
+        for (const [field, text, pasted] of edits) await enterOver(page, field, text, { pasted });
         // A field's help is in sight while the field has the focus.
         if (where === "help") await page.locator(`#${row}`).focus();
         const said = await saidBy(page, example);

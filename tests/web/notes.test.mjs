@@ -7,7 +7,7 @@
 // noteExamples); in the window at a desktop's size, and on a phone.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { answerBox, boxOf, descriptionOf, form, names, openPage, pageUrl, servoOf, testBrowser, typeOver } from "./harness.mjs";
+import { answerBox, boxOf, descriptionOf, enterOver, form, names, openPage, pageUrl, servoOf, testBrowser, typeOver } from "./harness.mjs";
 
 const browser = testBrowser();
 const kDesktop = { viewport: { width: 1024, height: 640 } };
@@ -27,24 +27,7 @@ async function openWith(options) {
 
 // Types the example over its field, answering each box as it comes, or
 // pastes it if it is a megabyte long; how many boxes there were.
-async function enter(page, example) {
-  const text = textOf(example);
-  await page.locator(`#${example.field}`).focus();
-  await page.keyboard.press("Control+A");
-  if (example.length > 0) {
-    await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
-    await page.keyboard.press("Control+V");
-  } else if (text === "") {
-    await page.keyboard.press("Delete");
-  }
-  let boxes = 0;
-  for (const key of example.length > 0 ? "" : text) {
-    await page.keyboard.type(key);
-    for (; await boxOf(page).isVisible(); ++boxes) await answerBox(page);
-  }
-  for (; await boxOf(page).isVisible(); ++boxes) await answerBox(page);
-  return boxes;
-}
+const enter = (page, example) => enterOver(page, example.field, textOf(example), { pasted: example.length > 0 });
 
 // A note's place in the window: what it shows in brief, its tooltip, what a
 // screen reader hears, and where it is, if it is seen at all.
