@@ -42,8 +42,10 @@ for (const [layout, options, places] of [["at a desktop's size", kDesktop, ["tex
         await context.grantPermissions(["clipboard-read", "clipboard-write"]);
         const page = await openPage(context);
         for (const [field, text, pasted] of edits) await enterOver(page, field, text, { pasted });
-        // A field's help is in sight while the field has the focus.
+        // A field's help is in sight while the field has the focus; a note
+        // that stands after another row has its place in the next frame.
         if (where === "help") await page.locator(`#${row}`).focus();
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
         const said = await saidBy(page, example);
         assert.equal((said ?? "").split("\n").includes(line), says, `${row}'s ${where}: ${said}`);
         assert.deepEqual(page.problems, []);
