@@ -17,8 +17,7 @@ namespace kestrova {
 class JsonText {
  public:
   JsonText& Open(char bracket) {  // '{' or '['
-    Next();
-    text_ += bracket;
+    Raw({&bracket, 1});
     comma_ = false;
     return *this;
   }
@@ -36,16 +35,12 @@ class JsonText {
   }
   JsonText& String(std::string_view text) {
     constexpr char kHex[] = "0123456789abcdef";
-    Next();
-    text_ += '"';
+    Raw("\"");
     for (const char c : text) {
       const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20)
-        text_ += {'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
-      else if (c == '"' || c == '\\')
-        text_ += {'\\', c};
-      else
-        text_ += c;
+      if (c == '"' || c == '\\') text_ += '\\';
+      if (byte >= 0x20) text_ += c;
+      if (byte < 0x20) text_ += {'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
     }
     text_ += '"';
     return *this;
@@ -57,8 +52,7 @@ class JsonText {
     return Raw(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
   JsonText& Flag(bool yes) { return Raw(yes ? "true" : "false"); }
-  JsonText& Null() { return Raw("null"); }
-  JsonText& StringOrNull(const char* text) { return text != nullptr ? String(text) : Null(); }
+  JsonText& StringOrNull(const char* text) { return text != nullptr ? String(text) : Raw("null"); }
 
   [[nodiscard]] const std::string& Text() const { return text_; }
 
