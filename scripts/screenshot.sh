@@ -6,7 +6,9 @@
 # cannot reach), with two texts read as something else, and with
 # "Eingabefehler" and its reason; the Windows program under Wine at 100 % and
 # 200 %, with the first two notes and with its error box; and the page in
-# headless Chromium at desktop and phone sizes, and with the first two notes:
+# headless Chromium at desktop and phone sizes, with the same notes, with two
+# misread texts and with "Eingabefehler" and its reason, and on a phone with
+# Ca's help in sight:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
 # Builds the program (release preset), the Windows program (windows preset)
 # and the page (web preset) first.

@@ -5,11 +5,12 @@
 // made, which the page is rendered from and its tests read: caption, size,
 // colours, font; every row with its place, look and role, and the tip and
 // lines it opens with; the fields; the results; the page's quiet lines; the
-// examples every front end's tests type.
+// examples every front end's tests type and paste.
 //   form_export PAGE OUT.json      (PAGE: the page's file name)
 
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 #include "form/examples/examples.h"
 #include "form/rows/version.h"
@@ -40,8 +41,9 @@ const char* ResultName(RowRole role) {
   return role == RowRole::HingeResult ? "hinge" : role == RowRole::ServoResult ? "servo" : nullptr;
 }
 
-void Place(JsonText& json, const Rect& place) {
-  json.Open('[').Number(place.left).Number(place.top).Number(place.width).Number(place.height).Close(']');
+JsonText& Place(JsonText& json, const Rect& place) {
+  json.Open('[').Number(place.left).Number(place.top).Number(place.width).Number(place.height);
+  return json.Close(']');
 }
 
 void Colour(JsonText& json, std::string_view name, Rgb rgb) {
@@ -53,38 +55,28 @@ void Colour(JsonText& json, std::string_view name, Rgb rgb) {
 
 void RowJson(JsonText& json, const Row& row, const RowLook& look) {
   json.Open('{').Key("name").String(row.name).Key("kind").String(KindName(row.kind)).Key("place");
-  Place(json, row.geometry);
-  json.Key("text").String(row.text).Key("bold").Flag(row.font == RowFont::Bold);
+  Place(json, row.geometry).Key("text").String(row.text).Key("bold").Flag(row.font == RowFont::Bold);
   json.Key("blue").Flag(row.ink == RowInk::Blue).Key("ground").String(GroundName(row.ground));
   const Row* caption = CaptionOf(row);
   json.Key("captionOf").StringOrNull(row.captionOf);
   json.Key("caption").StringOrNull(caption ? caption->name : nullptr);
   json.Key("after").StringOrNull(row.after).Key("result").StringOrNull(ResultName(row.role));
-  json.Key("inResults")
-      .Flag(InResults(row))
-      .Key("inList")
-      .Flag(InList(row))
-      .Key("tip")
-      .String(look.tip)
-      .Key("inSight")
-      .String(look.inSight);
-  json.Close('}');
+  json.Key("inResults").Flag(InResults(row)).Key("inList").Flag(InList(row));
+  json.Key("tip").String(look.tip).Key("inSight").String(look.inSight).Close('}');
 }
 
 void FieldJson(JsonText& json, const FieldRow& field, const RowLook& look) {
   json.Open('{').Key("id").String(field.name).Key("name").String(field.accessibleName);
   json.Key("unit").String(field.description).Key("text").String(field.row->text);
   json.Key("toolTip").String(look.tip).Key("help").String(look.help).Key("place");
-  Place(json, field.row->geometry);
-  json.Close('}');
+  Place(json, field.row->geometry).Close('}');
 }
 
 void Result(JsonText& json, const WindowSession& session, RowRole role) {
   const Row& row = RowOf(role);
-  const RowLook& look = session.Look(row);
   json.Key(ResultName(role)).Open('{').Key("id").String(row.name);
   json.Key("caption").String(CaptionOf(row)->text).Key("text").String(row.text);
-  json.Key("toolTip").String(look.tip).Key("note").String(look.inSight).Close('}');
+  json.Key("toolTip").String(session.Look(row).tip).Key("note").String(session.Look(row).inSight).Close('}');
 }
 
 void NoteExampleJson(JsonText& json, const NoteExample& example) {
@@ -105,6 +97,15 @@ void FaultExampleJson(JsonText& json, const FaultExample& example) {
   json.Close(']').Key("results").Open('[').String(example.hinge).String(example.servo).Close(']').Close('}');
 }
 
+void HelpExampleJson(JsonText& json, const HelpExample& example) {
+  constexpr std::string_view kWhere[] = {"text", "tip", "inSight", "help"};  // in Said's order
+  json.Open('{').Key("what").String(example.what).Key("edits").Open('[');
+  for (const Edit& e : example.Edits())
+    json.Open('[').String(e.field).String(e.text).Flag(e.pasted).Close(']');
+  json.Close(']').Key("row").String(example.row).Key("where").String(kWhere[static_cast<int>(example.where)]);
+  json.Key("line").String(example.line).Key("says").Flag(example.says).Close('}');
+}
+
 template <typename Items, typename Item>
 void Array(JsonText& json, std::string_view name, const Items& items, Item item) {
   json.Key(name).Open('[');
@@ -118,24 +119,20 @@ std::string Form(std::string_view page) {
   json.Open('{').Key("page").String(page).Key("name").String(kProductName);
   json.Key("caption").String(WindowCaption());
   json.Key("size").Open('[').Number(kClientWidth).Number(kClientHeight).Close(']').Key("colours").Open('{');
-  Colour(json, "silver", kSilver);
-  Colour(json, "blue", kBlue);
-  Colour(json, "light3D", kLight3D);
-  Colour(json, "face", kFace);
-  Colour(json, "maroon", kMaroon);
+  const std::pair<std::string_view, Rgb> colours[] = {
+      {"silver", kSilver}, {"blue", kBlue}, {"light3D", kLight3D}, {"face", kFace}, {"maroon", kMaroon}};
+  for (const auto& [name, rgb] : colours) Colour(json, name, rgb);
   json.Close('}').Key("font").Open('{').Key("families").Open('[');
   for (const char* family : kFontFamilies) json.String(family);
   json.Close(']').Key("pixelSize").Number(kFontPixelSize).Key("textHeight").Number(kTextHeight).Close('}');
   json.Key("loading").String(kPageLoading).Key("newVersion").String(kPageNewVersion);
   json.Key("coreFailed").String(kPageCoreFailed).Key("fieldMaxLength").Number(kFieldMaxLength);
   json.Key("linkMaxLength").Number(kLinkMaxLength).Key("startField").String(WindowSession::StartField().name);
-  Array(json, "rows", RowTable(),
-        [&](JsonText& out, const Row& row) { RowJson(out, row, session.Look(row)); });
+  Array(json, "rows", RowTable(), [&](JsonText& out, const Row& r) { RowJson(out, r, session.Look(r)); });
   Array(json, "fields", FieldTable(),
         [&](JsonText& out, const FieldRow& field) { FieldJson(out, field, session.Look(*field.row)); });
   json.Key("results").Open('{');
-  Result(json, session, RowRole::HingeResult);
-  Result(json, session, RowRole::ServoResult);
+  for (const RowRole role : {RowRole::HingeResult, RowRole::ServoResult}) Result(json, session, role);
   json.Close('}').Key("boxTexts").Open('{');
   json.Key("zeroDivide").String(FaultBoxText(MathFault::ZeroDivide));
   json.Key("invalidOp").String(FaultBoxText(MathFault::InvalidOp));
@@ -145,6 +142,7 @@ std::string Form(std::string_view page) {
   });
   Array(json, "faultExamples", kFaultExamples, FaultExampleJson);
   Array(json, "noteExamples", kNoteExamples, NoteExampleJson);
+  Array(json, "helpExamples", kHelpExamples, HelpExampleJson);
   return json.Close('}').Text() + "\n";
 }
 

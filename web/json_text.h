@@ -16,37 +16,31 @@ namespace kestrova {
 
 class JsonText {
  public:
-  JsonText& Open(char bracket) {  // '{' or '['
-    Next();
-    text_ += bracket;
-    comma_ = false;
-    return *this;
-  }
-  JsonText& Close(char bracket) {  // '}' or ']'
+  // '{' or '[' to open, '}' or ']' to close.
+  JsonText& Open(char bracket) { return Raw({&bracket, 1}).Begin(); }
+  JsonText& Close(char bracket) {
     text_ += bracket;
     comma_ = true;
     return *this;
   }
-  // A member's name; its value comes next.
-  JsonText& Key(std::string_view name) {
-    String(name);
-    text_ += ':';
-    comma_ = false;
-    return *this;
+  JsonText& Key(std::string_view name) {  // a member's name; its value comes next
+    String(name).text_ += ':';
+    return Begin();
   }
   JsonText& String(std::string_view text) {
     constexpr char kHex[] = "0123456789abcdef";
-    Next();
-    text_ += '"';
-    for (const char c : text) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20)
-        text_ += {'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
-      else if (c == '"' || c == '\\')
-        text_ += {'\\', c};
-      else
-        text_ += c;
+    Raw("\"");
+    std::size_t plain = 0;  // the first byte not yet written: runs of plain ones go at once
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const auto byte = static_cast<unsigned char>(text[at]);
+      if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+      text_.append(text, plain, at - plain);
+      plain = at + 1;
+      if (byte == '\n') text_ += "\\n";  // a tip's lines, short
+      if (byte >= 0x20) text_ += {'\\', text[at]};
+      if (byte < 0x20 && byte != '\n') text_ += {'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
     }
+    text_.append(text, plain);
     text_ += '"';
     return *this;
   }
@@ -57,19 +51,19 @@ class JsonText {
     return Raw(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
   JsonText& Flag(bool yes) { return Raw(yes ? "true" : "false"); }
-  JsonText& Null() { return Raw("null"); }
-  JsonText& StringOrNull(const char* text) { return text != nullptr ? String(text) : Null(); }
+  JsonText& StringOrNull(const char* text) { return text != nullptr ? String(text) : Raw("null"); }
 
   [[nodiscard]] const std::string& Text() const { return text_; }
 
  private:
-  void Next() {
+  JsonText& Raw(std::string_view value) {
     if (comma_) text_ += ',';
     comma_ = true;
-  }
-  JsonText& Raw(std::string_view value) {
-    Next();
     text_ += value;
+    return *this;
+  }
+  JsonText& Begin() {  // no comma before what comes next
+    comma_ = false;
     return *this;
   }
 

@@ -4,13 +4,14 @@
 // The page's side of the window: it hands each change of a field, each
 // field entered and each pasted text to the window's session in the core,
 // and draws what comes back: the rows that changed, and the error box and
-// the field the focus goes back to. Everything of the
-// window itself (places, texts, help, which field starts with the focus) is
-// in the page's markup, written at build time from the same session. The
-// page's first script (boot.js, in the page) loads this one once the first
-// paint is on screen, and keeps what is done in the fields until this one
-// has the core; it also holds what both do alike. (names.key and page.key
-// are filled in when the page is built.)
+// the field the focus goes back to. Everything of the window itself
+// (places, texts, help, which field starts with the focus) is in the page's
+// markup, written at build time from the same session; what the window
+// opens with beyond it (the rows' tips) comes from the session once the
+// core is there. The page's first script (boot.js, in the page) loads this
+// one once the first paint is on screen, and keeps what is done in the
+// fields until this one has the core; it also holds what both do alike.
+// (names.key and page.key are filled in when the page is built.)
 "use strict";
 
 (() => {
@@ -52,28 +53,30 @@
   const bar = document.querySelector(`.${names.results}`);
   // Every row of the window by its place in the table, as the core counts
   // them: its element, where its text stands (a note's in brief), where its
-  // tip is heard (a note's in full, politely), and what stands in sight
-  // under it where there is no hover. Its tip is its tooltip too.
-  // What stands in sight under a field describes it too.
+  // tip is heard (a note's in full, politely), a field's help, and what
+  // stands in sight under it where there is no hover. Its tip is its
+  // tooltip too. What stands in sight under a field, and its help, describe
+  // it too; the help's name is given here, so that the first paint's
+  // markup carries none.
   const rows = page.rows.map((name) => {
     const element = document.getElementById(name);
     const inSight = document.querySelector(`[${names.inSightOf}="${name}"]`);
-    if (inSight?.id) element.setAttribute("aria-describedby", `${element.getAttribute("aria-describedby")} ${inSight.id}`);
-    return { element, text: element?.querySelector(`.${names.text}`) ?? element, heard: element?.querySelector(`.${names.tip}`), inSight };
+    const help = element?.closest(`.${names.entry}`)?.querySelector(`.${names.help}`);
+    if (help) help.id = `${name}-${names.help}`;
+    for (const part of [inSight, help]) {
+      if (part?.id) element.setAttribute("aria-describedby", `${element.getAttribute("aria-describedby")} ${part.id}`);
+    }
+    return { element, text: element?.querySelector(`.${names.text}`) ?? element, heard: element?.querySelector(`.${names.tip}`), help, inSight };
   });
   const box = document.getElementById(names.box);
   const boxCaption = document.getElementById(names.boxCaption);
   const boxText = document.getElementById(names.boxText);
+  const entryOf = (field) => field.closest(`.${names.entry}`);
   let core = null;
   const boxes = []; // the faults still to show, in order, each [text, field]
   let returnTo = null; // the field that has the focus back when the box closes
   let selection = []; // and what was selected in it, or where its caret was
   const index = (field) => fields.indexOf(field); // in tab order, as the core counts them
-
-  // Each field's help, shown under it while it has the focus, is its tooltip
-  // too.
-  const entryOf = (field) => field.closest(`.${names.entry}`);
-  for (const field of fields) field.title = entryOf(field).querySelector(`.${names.help}`).textContent;
 
   // Calls the core with a text, in the core's memory while the call lasts,
   // and gives what it answers.
@@ -115,13 +118,14 @@
   // nothing, and an element that says nothing takes no room, while its live
   // region stays there to be heard when it speaks again.
   function show(updates) {
-    for (const { row, shown, text, tip, inSight, after } of updates) {
+    for (const { row, shown, text, tip, help, inSight, after } of updates) {
       const parts = rows[row];
       if (text !== undefined) put(parts.text, text);
       if (tip !== undefined) {
         if (parts.element.title !== tip) parts.element.title = tip;
         if (parts.heard) put(parts.heard, tip);
       }
+      if (help !== undefined) put(parts.help, help);
       if (inSight !== undefined) put(parts.inSight, inSight);
       if (after !== undefined && shown) placeSoon(row, after);
     }
@@ -199,9 +203,10 @@
   // A pasted or dropped text keeps what the core says a field takes of it,
   // its first line, as in a single-line field of the desktop: a cell copied
   // from a spreadsheet ends in a line break, which the browser would turn
-  // into a space ("7.5 " reads as 75). Null for a text of one line.
-  function keptLine(text) {
-    const line = withText(text, core._kestrova_paste);
+  // into a space ("7.5 " reads as 75). Null for a text of one line. The
+  // core says so in sight when lines were left out.
+  function keptLine(field, text) {
+    const line = withText(text, (utf8) => core._kestrova_paste(index(field), utf8));
     return line ? core.UTF8ToString(line) : null;
   }
 
@@ -216,7 +221,7 @@
   // A text pasted or dropped: the first line of a text of several, the
   // browser's own way for one of one line.
   function paste(event, field, text) {
-    const line = keptLine(text);
+    const line = keptLine(field, text);
     if (line === null) return;
     event.preventDefault();
     insertLine(field, line, field.selectionStart, field.selectionEnd);
@@ -224,21 +229,45 @@
 
   // On a phone the results stay on screen in a bar at the bottom; the field
   // being typed in, with its help, stays in sight above it, also when the
-  // keyboard opens and leaves half the screen.
+  // keyboard opens and leaves half the screen, and when a note under the
+  // field or in the bar takes more lines. Where the screen has no room for
+  // the field's whole line above the whole bar, the bar gives up what the
+  // line needs of the room below its two results: the rest of its notes
+  // scrolls in the bar. Each field's line and the bar say when their size
+  // changes, which most keystrokes leave as it was.
+  let sighting = 0;
   function keepInSight() {
+    sighting = 0;
     const field = document.activeElement;
-    if (!fields.includes(field) || getComputedStyle(bar).position !== "sticky") return;
+    const typing = fields.includes(field) && getComputedStyle(bar).position === "sticky";
+    const most = typing ? barRoom(entryOf(field).getBoundingClientRect().height) : "";
+    if (bar.style.maxHeight !== most) bar.style.maxHeight = most;
+    if (!typing) return;
     const bottom = bar.getBoundingClientRect().top;
     const line = entryOf(field).getBoundingClientRect();
     const own = field.getBoundingClientRect();
-    // All of the line if it fits, else the field itself.
-    const [top, end] = line.height <= bottom ? [line.top, line.bottom] : [own.top, own.bottom];
+    const help = entryOf(field).querySelector(`.${names.help}`).getBoundingClientRect();
+    // All of the line if it fits, else the field with its help right under
+    // it, else the field itself.
+    const [top, end] = line.height <= bottom ? [line.top, line.bottom]
+      : help.bottom - own.top <= bottom ? [own.top, help.bottom] : [own.top, own.bottom];
     if (end > bottom) scrollBy(0, end - bottom);
     else if (top < 0) scrollBy(0, top);
   }
-  const inSightSoon = () => requestAnimationFrame(keepInSight);
+
+  // The most the bar may take under a line of that height: all of it if it
+  // fits, else the room left, but never less than its results.
+  function barRoom(line) {
+    const room = Math.floor(document.documentElement.clientHeight - line);
+    if (bar.scrollHeight + bar.clientTop <= room) return "";
+    const ends = [...bar.querySelectorAll(`[${names.resultOf}]`)].map((label) => label.offsetTop + label.offsetHeight);
+    return `${Math.max(room, bar.clientTop + Math.max(...ends))}px`;
+  }
+  const inSightSoon = () => (sighting ||= requestAnimationFrame(keepInSight));
   addEventListener("resize", inSightSoon);
   window.visualViewport?.addEventListener("resize", inSightSoon);
+  const resized = new ResizeObserver(inSightSoon);
+  for (const observed of [bar, ...fields.map(entryOf)]) resized.observe(observed);
 
   // What a field hands to the core, once it is there.
   function listen() {
@@ -270,7 +299,7 @@
       }
       const [field, text, start, end] = done;
       field.readOnly = false;
-      insertLine(field, keptLine(text) ?? text, start, end);
+      insertLine(field, keptLine(field, text) ?? text, start, end);
     }
     if (kept.some(([what]) => what === "change")) boot.keepInAddress();
   }
@@ -306,6 +335,7 @@
   coreLoaded.then((loaded) => {
     core = loaded;
     boxCaption.textContent = pageTitle();
+    show(part(JSON.parse(core.UTF8ToString(core._kestrova_opening())), "rows"));
     if (fields.includes(document.activeElement)) core._kestrova_enter(index(document.activeElement));
     listen();
     runKept();

@@ -133,15 +133,16 @@ const picture = ({ name, place: [, , w, h] }) =>
   `<img id="${name}" class="${names.control}" src="diagram.svg" alt="" width="${w}" height="${h}">`;
 
 // A label: a field's caption, a click on which enters the field; a result,
-// read with its caption, with the text and tooltip the window opens with;
-// or a text.
+// read with its caption, with the text the window opens with (its tooltip,
+// which no paint shows, comes with the core, as every row's does); or a
+// text.
 function label(control) {
   const { name, text: stored, captionOf, result, caption } = control;
   const attributes = `id="${name}" class="${classes(control)}"`;
   if (fieldIds.has(captionOf)) return `<label ${attributes} for="${captionOf}">${text(stored)}</label>`;
   if (!result) return `<span ${attributes}>${text(stored)}</span>`;
-  return `<output ${attributes} ${names.resultOf}="${result}"${caption ? ` aria-labelledby="${caption}"` : ""} ` +
-         `title="${attribute(control.tip)}">${text(stored)}</output>`;
+  return `<output ${attributes} ${names.resultOf}="${result}"${caption ? ` aria-labelledby="${caption}"` : ""}>` +
+         `${text(stored)}</output>`;
 }
 
 // Where a field sits in the diagram, marked with its number, its place in
@@ -158,10 +159,11 @@ ${label(byName.get(id))}
 </div>`;
 
 // A field with what a phone's list shows beside it (its number, name and
-// unit, a tap on which enters the field) and its help, shown while it has
-// the focus on every layout, since a touch screen shows no tooltip; the
-// page's script makes the help the field's tooltip too, so that it stands
-// once in the markup. The phone's full keyboard, a text field's own: it
+// unit, a tap on which enters the field) and its help as the window opens,
+// shown while it has the focus on every layout, since a touch screen shows
+// no tooltip; the page's script has the field's tooltip from the core, and
+// names the help as what describes the field too, so that the first paint
+// waits for neither. The phone's full keyboard, a text field's own: it
 // offers ".", which a German decimal keypad does not (its "," ends the
 // number).
 const entry = (field, i) => `<div class="${names.entry}">
@@ -170,7 +172,7 @@ const entry = (field, i) => `<div class="${names.entry}">
   `<span id="${field.id}-unit" class="${names.unit}" hidden>${text(field.unit)}</span></label>
 <input id="${field.id}" ${names.field} class="${classes(byName.get(field.id))}" value="${attribute(field.text)}" ` +
   `aria-label="${attribute(field.name)}" aria-describedby="${field.id}-unit"${field.id === form.startField ? " autofocus" : ""}>
-<span class="${names.help}">${text(field.toolTip)}</span>
+<span class="${names.help}">${text(field.help)}</span>
 </div>`;
 
 // The quiet lines, hidden until the page has something to say.
@@ -291,9 +293,10 @@ function plate(svg) {
 // since the first paint would wait for every byte of it: the error box, a
 // caption, the stop sign and the message, and one OK; each note, empty
 // until it has something to say, its text in sight and its tip heard
-// politely, where the window has it (in the bar of the results, or after
-// the row it stands after); and under each field what stands in sight
-// there, also heard politely, as it describes the field. Each is
+// politely, where the window has it: in the bar of the results, which a
+// phone's list does without, or, where the list shows it, after what stands
+// in sight under the row it stands after; and under each field what stands
+// in sight there, also heard politely, as it describes the field. Each is
 // [where, how, markup]: a selector and insertAdjacentHTML's position.
 const box = `<dialog id="${names.box}" role="alertdialog" aria-labelledby="${names.boxCaption}" ` +
   `aria-describedby="${names.boxText}"><form method="dialog">` +
@@ -304,8 +307,8 @@ const note = ({ name }) => `<span id="${name}" class="${names.control} ${names.l
   `<span class="${names.text}" aria-hidden="true"></span><span class="${names.tip}" aria-live="polite"></span></span>`;
 const later = [
   ["body", "beforeend", box],
-  ...notes.map((row) => [row.after ? `[${names.inSightOf}="${row.after}"]` : `.${names.results}`,
-                         row.after ? "afterend" : "beforeend", note(row)]),
+  ...notes.map((row) => row.inList && row.after ? [`[${names.inSightOf}="${row.after}"]`, "afterend", note(row)]
+                                                : [`.${names.results}`, "beforeend", note(row)]),
   ...form.fields.map(({ id }) => [`#${id}`, "afterend", `<output id="${id}-${names.inSight}" class="${names.inSight}" ` +
     `for="${id}" ${names.inSightOf}="${id}" aria-live="polite"></output>`]),
 ];

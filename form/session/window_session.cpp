@@ -83,18 +83,19 @@ class ChangedLooks {
     for (const FieldRow& field : FieldTable()) {
       Note reading = ReadingNote(field, texts.*field.text, readings.*field.reading);
       Note paste = &field == pasted ? PasteNote(field) : Note{};
-      std::string own = reading.full + (reading.full.empty() || paste.full.empty() ? "" : "\n") + paste.full;
       const bool follows =
           changed.empty() || std::any_of(changed.begin(), changed.end(),
                                          [&](const FieldRow* other) { return HelpFollows(field, *other); });
-      RowLook look = looks_[RowIndex(*field.row)];
       if (follows) {
         FieldWords words = FieldHelp(field, readings);
-        look.tip = std::move(words.tip);
-        if (list_) look.help = std::move(words.help);
+        SetPart(*field.row, &RowLook::tip, std::move(words.tip));
+        if (list_) SetPart(*field.row, &RowLook::help, std::move(words.help));
       }
-      if (list_) look.inSight = std::move(own);
-      Set(*field.row, std::move(look));
+      if (list_) {
+        std::string own = reading.full;
+        if (!own.empty() && !paste.full.empty()) own += '\n';
+        SetPart(*field.row, &RowLook::inSight, own += paste.full);
+      }
       for (Note* note : {&reading, &paste}) {
         if (!note->full.empty()) notes.push_back(std::move(*note));
       }
@@ -113,6 +114,12 @@ class ChangedLooks {
     RowLook& was = looks_[RowIndex(row)];
     if (was == look) return;
     was = std::move(look);
+    changed_[RowIndex(row)] = true;
+  }
+  void SetPart(const Row& row, std::string RowLook::*part, std::string text) {
+    std::string& was = looks_[RowIndex(row)].*part;
+    if (was == text) return;
+    was = std::move(text);
     changed_[RowIndex(row)] = true;
   }
 

@@ -109,6 +109,26 @@ export async function typeOver(page, id, text) {
   else await page.keyboard.type(text);
 }
 
+// As a person enters a text over a field's whole text: typed key by key,
+// each box answered as it comes, or pasted; how many boxes there were.
+export async function enterOver(page, id, text, { pasted = false } = {}) {
+  await page.locator(`#${id}`).focus();
+  await page.keyboard.press("Control+A");
+  if (pasted) {
+    await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
+    await page.keyboard.press("Control+V");
+  } else if (text === "") {
+    await page.keyboard.press("Delete");
+  }
+  let boxes = 0;
+  for (const key of pasted ? "" : text) {
+    await page.keyboard.type(key);
+    for (; await boxOf(page).isVisible(); ++boxes) await answerBox(page);
+  }
+  for (; await boxOf(page).isVisible(); ++boxes) await answerBox(page);
+  return boxes;
+}
+
 // Reads the open box's text and presses its OK; done once the box is
 // closed and a field has the focus back, or the next box is open, so that
 // the next key goes where the box sent it.

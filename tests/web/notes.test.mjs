@@ -7,14 +7,15 @@
 // noteExamples); in the window at a desktop's size, and on a phone.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { answerBox, boxOf, descriptionOf, form, names, openPage, pageUrl, servoOf, testBrowser, typeOver } from "./harness.mjs";
+import { answerBox, boxOf, descriptionOf, enterOver, form, names, openPage, pageUrl, servoOf, testBrowser, typeOver } from "./harness.mjs";
 
 const browser = testBrowser();
 const kDesktop = { viewport: { width: 1024, height: 640 } };
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// The window's notes, each a row of its own: the readings' and the linkage's.
+// The window's notes, each a row of its own: the readings' (the first, and
+// the further ones), and the linkage's.
 const kPlaces = form.rows.filter((row) => row.kind === "note");
-const [kReadings, kLinkage] = kPlaces;
+const [kReadings, kLinkage] = ["Lab_Gelesen", "Lab_Servoweg"].map((name) => kPlaces.find((row) => row.name === name));
 const textOf = (example) => example.text.padEnd(example.length, example.text.at(-1));
 
 async function openWith(options) {
@@ -26,24 +27,7 @@ async function openWith(options) {
 
 // Types the example over its field, answering each box as it comes, or
 // pastes it if it is a megabyte long; how many boxes there were.
-async function enter(page, example) {
-  const text = textOf(example);
-  await page.locator(`#${example.field}`).focus();
-  await page.keyboard.press("Control+A");
-  if (example.length > 0) {
-    await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
-    await page.keyboard.press("Control+V");
-  } else if (text === "") {
-    await page.keyboard.press("Delete");
-  }
-  let boxes = 0;
-  for (const key of example.length > 0 ? "" : text) {
-    await page.keyboard.type(key);
-    for (; await boxOf(page).isVisible(); ++boxes) await answerBox(page);
-  }
-  for (; await boxOf(page).isVisible(); ++boxes) await answerBox(page);
-  return boxes;
-}
+const enter = (page, example) => enterOver(page, example.field, textOf(example), { pasted: example.length > 0 });
 
 // A note's place in the window: what it shows in brief, its tooltip, what a
 // screen reader hears, and where it is, if it is seen at all.
@@ -63,12 +47,15 @@ function noteAt(page, { name }) {
   }, [names.text, names.tip]);
 }
 
-// Each field's own note, and what a screen reader hears with the field.
+// Each field's own note, and what a screen reader hears with the field
+// between its unit and its help.
 const fieldNotes = (page) =>
   Promise.all(form.fields.map(async ({ id, unit }) => {
     const note = page.locator(`#${id}-${names.inSight}`);
+    const help = (await page.locator(`#${id}-${names.help}`).textContent()).trim();
     const heard = await descriptionOf(page.locator(`#${id}`));
-    return [id, await note.textContent(), heard.slice(unit.length).trim(), await note.getAttribute("aria-live")];
+    assert.ok(heard.startsWith(unit) && heard.endsWith(help), `${id}: ${heard}`);
+    return [id, await note.textContent(), heard.slice(unit.length, -help.length).trim(), await note.getAttribute("aria-live")];
   }));
 
 describe("the notes in the window at a desktop's size", () => {
@@ -94,7 +81,9 @@ describe("the notes in the window at a desktop's size", () => {
           seen: true, inWindow: true, cut: false,
         });
       }
-      const own = example.on === kReadings.name ? example.note : "";
+      // A field's own note names it; the reason for "Eingabefehler" is none.
+      const { name } = form.fields.find((field) => field.id === example.field);
+      const own = example.on === kReadings.name && example.note.startsWith(name) ? example.note : "";
       for (const [id, text, heard, live] of await fieldNotes(page)) {
         assert.equal(text, id === example.field ? own : "", id);
         assert.equal(heard, text, id);
@@ -163,9 +152,10 @@ describe("the notes in the window at a desktop's size", () => {
 });
 
 describe("the notes on a phone", () => {
-  test("a field's under the field, in full; the linkage's under the servo result", async () => {
+  test("a field's under the field, in full; the linkage's under the servo result; none in the bar", async () => {
     const { context, page } = await openWith(kPhone);
     await typeOver(page, "TCa", "0,5");
+    await typeOver(page, "TVm", "39 "); // a second text read as something else
     await typeOver(page, "Teta", "30");
     const [ca, caNote] = await Promise.all(
       [page.locator("#TCa"), page.locator(`#TCa-${names.inSight}`)].map((each) => each.boundingBox()));
@@ -178,7 +168,10 @@ describe("the notes on a phone", () => {
     const servo = await servoOf(page).boundingBox();
     const below = await linkage.boundingBox();
     assert.ok(below.y >= servo.y + servo.height && below.x + below.width <= 390, JSON.stringify(below));
-    assert.equal(await page.locator(`#${kReadings.name}`).isVisible(), false);
+    // The notes a list does without (each text's stands under its field).
+    for (const { name } of kPlaces.filter((row) => !row.inList)) {
+      assert.equal(await page.locator(`#${name}`).isVisible(), false, name);
+    }
     assert.deepEqual(page.problems, []);
     await context.close();
   });

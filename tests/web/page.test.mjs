@@ -33,9 +33,10 @@ const kCaption = form.caption;
 const { zeroDivide: kZeroDivide, overflow: kOverflow } = boxTexts;
 const [kInputError] = form.faultExamples.find((example) => example.what.includes("then typing 2")).results;
 
-// The fields in tab order, with their names and units as a screen reader
-// hears them and their stored texts, as the window's description has them.
-const kFields = form.fields.map((f) => [f.id, f.name, f.unit, f.text]);
+// The fields in tab order, with their names and descriptions (the unit and
+// the help) as a screen reader hears them and their stored texts, as the
+// window's description has them.
+const kFields = form.fields.map((f) => [f.id, f.name, `${f.unit} ${f.help}`, f.text]);
 const kStored = storedResults;
 
 const browser = testBrowser();
@@ -74,11 +75,11 @@ describe("the page from disk", () => {
     assert.deepEqual(await results(), kStored);
     assert.equal(await page.evaluate(() => document.activeElement.id), kFields[0][0]);
     assert.equal(await page.evaluate(() => getSelection().toString()), kFields[0][3]);
-    for (const [id, name, unit, text] of kFields) {
+    for (const [id, name, description, text] of kFields) {
       const byRole = page.getByRole("textbox", { name, exact: true });
       assert.equal(await byRole.getAttribute("id"), id);
       assert.equal(await byRole.inputValue(), text);
-      assert.equal(await descriptionOf(byRole), unit);
+      assert.equal(await descriptionOf(byRole), description);
       assert.equal(await byRole.getAttribute("title"), form.fields.find((f) => f.id === id).toolTip);
       // A full keyboard, with ".", not a decimal keypad (whose "," ends the number).
       assert.equal(await byRole.evaluate((e) => e.inputMode), "");
@@ -175,7 +176,8 @@ describe("the page from disk", () => {
     const grown = await hinge().boundingBox();
     assert.equal(grown.x, before.x);
     assert.ok(grown.width > before.width * 1.4, `${grown.width} against ${before.width}`);
-    assert.equal(await hinge().getAttribute("title"), "Für Servo-Datenblätter:\n7.74e+08 kg·cm, 1.07e+10 oz·in");
+    const tip = (await hinge().getAttribute("title")).split("\n");
+    assert.deepEqual(tip.slice(0, 2), ["Für Servo-Datenblätter:", "773794045.29 kg·cm, 10745979812.19 oz·in"]);
   });
 
   test("a pasted or dropped text keeps its first line", async () => {
@@ -260,11 +262,11 @@ describe("the page from disk", () => {
     for (const [i, shown] of form.fields.entries()) {
       if (i > 0) await page.keyboard.press("Tab");
       for (const f of form.fields) {
-        const help = page.getByText(f.toolTip, { exact: true });
+        const help = page.getByText(f.help, { exact: true });
         assert.equal(await help.isVisible(), f === shown, `${f.id}'s help while ${shown.id} has the focus`);
       }
-      const help = page.getByText(shown.toolTip, { exact: true });
-      assert.equal(await help.innerText(), shown.toolTip);
+      const help = page.getByText(shown.help, { exact: true });
+      assert.equal(await help.innerText(), shown.help);
       const strip = await help.boundingBox();
       assert.ok(strip.y >= window.y + window.height - 1 && strip.y + strip.height <= 640, `${shown.id}'s help`);
     }
@@ -272,6 +274,16 @@ describe("the page from disk", () => {
     for (const text of [...form.fields.map((f) => f.name), form.results.hinge.note, form.results.servo.note]) {
       assert.equal(await page.getByText(text, { exact: true }).isVisible(), false, text);
     }
+  });
+
+  test("a field's help follows the texts it speaks of, in the strip and to a screen reader", async () => {
+    await fresh();
+    // Ca's rule of thumb, at a deflection other than the stored one.
+    const { edits, line } = form.helpExamples.find((e) => e.row === "TCa" && e.where === "tip" && e.edits.length > 0);
+    for (const [id, text] of edits) await typeOver(page, id, text);
+    await field("TCa").focus();
+    assert.ok((await page.locator(`#TCa-${names.help}`).innerText()).split("\n").includes(line));
+    assert.ok((await descriptionOf(field("TCa"))).includes(line));
   });
 
   for (const key of ["Enter", "Space"]) {

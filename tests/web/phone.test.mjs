@@ -32,8 +32,8 @@ const kEdits = [
 
 const browser = testBrowser();
 
-// The results and their notes (on the desktop layout: the tooltips without
-// their heading) after each of the edits.
+// The results, what stands under them where there is no hover, and their
+// tooltips' lines, on the desktop layout, after each of the edits.
 async function desktopAnswers() {
   const context = await browser.newContext();
   const page = await openPage(context);
@@ -41,7 +41,8 @@ async function desktopAnswers() {
   for (const [id, text] of kEdits) {
     await typeOver(page, id, text);
     const tips = await Promise.all(kResults.map((r) => page.locator(`#${r.id}`).getAttribute("title")));
-    answers.push([await resultsOf(page), tips.map((tip) => tip.slice(tip.indexOf("\n") + 1))]);
+    const notes = await Promise.all(Object.keys(form.results).map((name) => note(page, name).textContent()));
+    answers.push([await resultsOf(page), notes, tips.map((tip) => tip.split("\n"))]);
   }
   await context.close();
   return answers;
@@ -57,6 +58,23 @@ function inSight(locator) {
     const onTop = e.contains(document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2));
     return { inside: r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth, onTop };
   });
+}
+
+// Whether an element is whole in sight: inside the viewport, and under
+// nothing else from its top edge to its bottom.
+function wholeInSight(e) {
+  const r = e.getBoundingClientRect();
+  const x = r.x + r.width / 2;
+  const onTop = [r.top + 1, r.bottom - 1].every((y) => e.contains(document.elementFromPoint(x, y)));
+  return r.top >= 0 && r.bottom <= innerHeight && onTop;
+}
+
+// Both results in sight, each found as a screen reader finds it.
+async function resultsInSight(page, where) {
+  for (const r of kResults) {
+    const result = page.getByRole("status", { name: r.caption });
+    assert.deepEqual(await inSight(result), { inside: true, onTop: true }, `${r.id} ${where}`);
+  }
 }
 
 for (const [phone, viewport, deviceScaleFactor] of kPhones) {
@@ -87,7 +105,7 @@ for (const [phone, viewport, deviceScaleFactor] of kPhones) {
         // desktop layout.
         const field = page.getByRole("textbox", { name: f.name, exact: true });
         assert.equal(await field.getAttribute("id"), f.id);
-        assert.equal(await descriptionOf(field), f.unit);
+        assert.equal(await descriptionOf(field), `${f.unit} ${f.help}`);
         assert.equal(await field.getAttribute("title"), f.toolTip);
         const box = await field.boundingBox();
         assert.ok(box.width >= 48 && box.height >= 48, `${f.id} is ${box.width}×${box.height}`);
@@ -131,28 +149,73 @@ for (const [phone, viewport, deviceScaleFactor] of kPhones) {
         await (tapped === "name" ? page.getByText(f.name, { exact: true }) : marker(page, i)).tap();
         assert.equal(await page.evaluate(() => document.activeElement.id), id);
         assert.equal(await page.evaluate(() => getSelection().toString()), await page.locator(`#${id}`).inputValue());
-        const help = page.getByText(f.toolTip, { exact: true });
-        assert.equal(await visibleText(help), f.toolTip);
+        // Its help as the texts typed before make it (Ca's follows the chords
+        // and the deflection).
+        const help = page.locator(`#${id}-${names.help}`);
+        assert.equal(await visibleText(help), await help.textContent());
         assert.equal((await inSight(help)).inside, true, `${id}'s help`);
         await page.keyboard.type(text);
         const notes = await Promise.all(Object.keys(form.results).map((name) => visibleText(note(page, name))));
-        assert.deepEqual([await resultsOf(page), notes], answers[n], `${id} ${text}`);
+        // The lines under each result are its tooltip's, in order, but for
+        // those the tooltip alone has (a bench weight, what to compare with).
+        const [results, desktopNotes, tips] = answers[n];
+        assert.deepEqual([await resultsOf(page), notes], [results, desktopNotes], `${id} ${text}`);
+        for (const [r, lines] of tips.entries()) {
+          const shown = notes[r].split("\n");
+          assert.deepEqual(lines.filter((line) => shown.includes(line)), shown, `${id} ${text}`);
+        }
       }
     });
 
     test("keeps the field being typed in and both results in sight with the keyboard open", async () => {
       await fresh();
-      for (const f of form.fields) {
-        await page.getByText(f.name, { exact: true }).tap();
-        // The keyboard takes the lower half of the screen.
-        await page.setViewportSize({ width: viewport.width, height: Math.round(viewport.height / 2) });
-        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-        assert.deepEqual(await inSight(page.locator(`#${f.id}`)), { inside: true, onTop: true }, f.id);
-        for (const r of kResults) {
-          const result = page.getByRole("status", { name: r.caption });
-          assert.deepEqual(await inSight(result), { inside: true, onTop: true }, `${r.id} while typing in ${f.id}`);
+      // The keyboard takes the lower half of the screen, or two thirds of it
+      // (a small phone's, with its strip of suggestions), where a field's
+      // whole line and the whole bar do not both fit: the results come
+      // first.
+      for (const left of [1 / 2, 1 / 3]) {
+        for (const f of form.fields) {
+          await page.getByText(f.name, { exact: true }).tap();
+          await page.setViewportSize({ width: viewport.width, height: Math.round(viewport.height * left) });
+          await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+          assert.deepEqual(await inSight(page.locator(`#${f.id}`)), { inside: true, onTop: true }, f.id);
+          await resultsInSight(page, `while typing in ${f.id}`);
+          await page.setViewportSize(viewport);
         }
-        await page.setViewportSize(viewport);
+      }
+    });
+
+    test("keeps the help of the field being typed in whole in sight above the results", async () => {
+      // The help, and both results, whole in sight where the field is
+      // entered and once its text is misread, which puts a note under it
+      // (the servo arm's also leaves the deflection out of reach, one more
+      // in the results): with the keyboard closed, and open over the lower
+      // half of the screen as the fields are entered one after another.
+      async function helpInSight(f, when) {
+        const help = page.locator(`#${f.id}-${names.help}`);
+        const where = `${f.id}'s help at ${viewport.width}×${when}`;
+        await page.waitForFunction(wholeInSight, await help.elementHandle()).catch(async () => {
+          const [top, bottom, bar] = await help.evaluate((e, results) => {
+            const { top, bottom } = e.getBoundingClientRect();
+            return [top, bottom, document.querySelector(`.${results}`).getBoundingClientRect().top];
+          }, names.results);
+          assert.fail(`${where} lies from ${top} to ${bottom}, the results from ${bar}`);
+        });
+        await resultsInSight(page, `with ${where}`);
+      }
+      for (const height of [viewport.height, Math.round(viewport.height / 2)]) {
+        await fresh();
+        await page.setViewportSize({ width: viewport.width, height });
+        // The start field's line in sight first: a tap while the page still
+        // scrolls would miss what it aims at.
+        await helpInSight(form.fields.find((f) => f.id === form.startField), height);
+        for (const f of form.fields) {
+          await page.getByText(f.name, { exact: true }).tap();
+          await helpInSight(f, height);
+          await page.keyboard.type("1,5");
+          await helpInSight(f, `${height} after "1,5"`);
+          await typeOver(page, f.id, f.text);
+        }
       }
     });
 

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pictures of the page as a person sees it: on a desktop and on phones,
-// upright, on its side, and typing with the keyboard open; and with the
-// notes on a decimal comma in Ca and a deflection the linkage cannot reach.
+// upright, on its side, and typing with the keyboard open; with the notes
+// on a decimal comma in Ca and a deflection the linkage cannot reach, on
+// two misread texts, and on chords that give "Eingabefehler"; and on a
+// phone with Ca's help, its rule of thumb, in sight above the results.
 //   node tests/web/screenshot.mjs OUTPUT-DIR
 import { join } from "node:path";
-import { form, launch, openPage, typeOver } from "./harness.mjs";
+import { form, launch, names, openPage, typeOver } from "./harness.mjs";
 
 const out = process.argv[2] ?? ".";
 // The README's phone and the keyboard at device scale 2; the others at 1,
@@ -17,20 +19,34 @@ const phone = (width, height, deviceScaleFactor = 1) => ({
   isMobile: true,
   hasTouch: true,
 });
+// Once the page has drawn what the last step changed: where a note stands
+// after another row, and on a phone what the page scrolled into sight.
+const drawn = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 // Typing in the last field, with the keyboard over the lower half of a
 // 320×568 screen.
 async function typingWithKeyboard(page) {
   await page.getByText(form.fields.at(-1).name, { exact: true }).tap();
   await page.keyboard.type("18");
   await page.setViewportSize({ width: 320, height: 284 });
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await drawn(page);
 }
 // The texts typed over fields, each as a person types; the focus then
 // leaves the fields, so that no field's help hides a note.
 const typing = (...edits) => async (page) => {
   for (const [id, text] of edits) await typeOver(page, id, text);
+  await drawn(page);
   await page.evaluate(() => document.activeElement.blur());
+  await drawn(page);
 };
+// Ca entered by a tap on its name, once its help stands whole above the
+// results.
+async function caHelp(page) {
+  await page.getByText(form.fields.find((f) => f.id === "TCa").name, { exact: true }).tap();
+  await page.waitForFunction(({ help, results }) => {
+    const bottom = document.getElementById(`TCa-${help}`).getBoundingClientRect().bottom;
+    return bottom <= document.querySelector(`.${results}`).getBoundingClientRect().top;
+  }, names);
+}
 const screens = [
   ["page.png", { viewport: { width: 820, height: 580 } }],
   ["page-phone.png", phone(390, 844, 2)],
@@ -41,6 +57,9 @@ const screens = [
   ["page-ca-comma.png", { viewport: { width: 820, height: 580 } }, typing(["TCa", "0,5"])],
   ["page-deflection-30.png", { viewport: { width: 820, height: 580 } }, typing(["Teta", "30"])],
   ["page-phone-notes.png", phone(390, 844, 2), typing(["TCa", "0,5"], ["Teta", "30"])],
+  ["page-two-misreads.png", { viewport: { width: 820, height: 580 } }, typing(["TCa", "0,5"], ["TSH", "7.5 "])],
+  ["page-input-error.png", { viewport: { width: 820, height: 580 } }, typing(["TTK", "200"])],
+  ["page-phone-help.png", phone(390, 844, 2), caHelp],
 ];
 
 const browser = await launch();

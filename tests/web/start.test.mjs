@@ -198,7 +198,7 @@ describe("before the core is there", () => {
     assert.deepEqual(page.problems, []);
   });
 
-  test("a text pasted waits for the core, which says what the field keeps; then the field takes keys", async () => {
+  test("a text pasted waits for the core, which says what the field keeps and that it left a line out; then the field takes keys", async () => {
     const reference = await openPage(await freshContext());
     const typed = await typeEdits(reference, [["TSH", "0.25"]]);
     const typedOver = await typeEdits(reference, [["TSH", "10"]]);
@@ -215,9 +215,15 @@ describe("before the core is there", () => {
     await coreReady(page);
     assert.equal(await page.locator("#TSH").inputValue(), "0.25");
     assert.deepEqual(await resultsOf(page), typed.results);
+    // Said in sight, as for a paste once the core is there, until the field
+    // changes again.
+    const { line } = form.helpExamples.find(({ edits, where }) => where === "text" && edits.some((edit) => edit[2]));
+    const note = page.locator(`#Lab_Gelesen .${names.text}`);
+    assert.equal(await note.textContent(), line);
     await typeOver(page, "TSH", "10");
     assert.equal(await page.locator("#TSH").inputValue(), "10");
     assert.deepEqual(await resultsOf(page), typedOver.results);
+    assert.equal(await note.textContent(), "");
     assert.deepEqual(page.problems, []);
   });
 });
