@@ -92,7 +92,7 @@ HWND TKestrova::Make(const Row& row, const std::wstring& text) {
       break;
     case RowKind::Edit:
       control = make(WS_EX_CLIENTEDGE, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
-      MakeFieldEdit(control);
+      MakeFieldEdit(control, session_);
       break;
     case RowKind::Note:
       // Painted by the window (DrawNote); its window text is its tip, which
@@ -103,7 +103,7 @@ HWND TKestrova::Make(const Row& row, const std::wstring& text) {
       break;
   }
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
-  Tip(TTM_ADDTOOLW, control, TipOf(row));
+  Tip(TTM_ADDTOOLW, control, session_.Look(row).tip);
   return controls_[RowIndex(row)] = control;
 }
 
@@ -199,18 +199,13 @@ void TKestrova::Show(const std::vector<RowUpdate>& updates) {
   }
 }
 
-std::string TKestrova::TipOf(const Row& row) const {
-  const FieldRow* field = FieldOf(row);
-  return field != nullptr ? FieldToolTip(*field) : session_.Look(row).tip;
-}
-
 void TKestrova::MakeTips() {
   tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                           nullptr, nullptr);
   ScaleTips();
   for (const Row& row : RowTable()) {
-    if (Control(row) != nullptr) Tip(TTM_ADDTOOLW, Control(row), TipOf(row));
+    if (Control(row) != nullptr) Tip(TTM_ADDTOOLW, Control(row), session_.Look(row).tip);
   }
 }
 

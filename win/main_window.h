@@ -70,8 +70,6 @@ class TKestrova {
   void FitWindow();
   // Draws each row anew as the session says, in its place.
   void Show(const std::vector<RowUpdate>& updates);
-  // What a row's tooltip says: a field's help, any other row's tip now.
-  std::string TipOf(const Row& row) const;
   // The tooltip control, made when the mouse first comes to the window: the
   // window opens without waiting for it.
   void MakeTips();
