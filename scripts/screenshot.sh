@@ -5,10 +5,10 @@
 # with a note (a decimal comma in Ca, a deflection of 30 degrees the linkage
 # cannot reach), with two texts read as something else, and with
 # "Eingabefehler" and its reason; the Windows program under Wine at 100 % and
-# 200 %, with the first two notes and with its error box; and the page in
-# headless Chromium at desktop and phone sizes, with the same notes, with two
-# misread texts and with "Eingabefehler" and its reason, and on a phone with
-# Ca's help in sight:
+# 200 %, with the first two notes, the two texts and "Eingabefehler", and with
+# its error box; and the page in headless Chromium at desktop and phone sizes,
+# with the same notes, with two misread texts and with "Eingabefehler" and its
+# reason, and on a phone with Ca's help in sight:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
 # Builds the program (release preset), the Windows program (windows preset)
 # and the page (web preset) first.
@@ -120,6 +120,10 @@ shoot_windows 192 "$out/kestrova-windows@2x.png" "$caption" build-windows/win/ke
 shoot_windows 96 "$out/kestrova-windows-ca-comma.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe "TCa=0,5"
 shoot_windows 96 "$out/kestrova-windows-deflection-30.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe \
   "Teta=30"
+shoot_windows 96 "$out/kestrova-windows-two-misreads.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe \
+  "TCa=0,5" "TSH=7.5 "
+shoot_windows 96 "$out/kestrova-windows-input-error.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe \
+  "TTK=200"
 shoot_windows 96 "$out/kestrova-windows-box.png" kestrova build-windows/tests/win/kestrova_open_error_box.exe
 
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

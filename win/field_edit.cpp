@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/rows/rows.h"
-#include "form/session/window_session.h"
+#include "win/main_window.h"
 #include "win/wide_text.h"
 
 namespace kestrova {
@@ -30,21 +29,23 @@ std::wstring ClipboardText(HWND owner) {
   return text;
 }
 
-// Pastes the first line of the clipboard's text when it has more than one,
-// as one change that Undo takes back, and tells whether it did.
-bool PastedFirstLine(HWND edit) {
+// Pastes what the session takes from the clipboard's text, as one change
+// that Undo takes back, and tells whether it did.
+bool PastedFirstLine(HWND edit, WindowSession& session) {
   const std::string text = Utf8(ClipboardText(edit));
-  const std::optional<std::string_view> line = WindowSession::Pasted(text);
+  const std::optional<std::string_view> line =
+      session.Paste(*FieldOf(*RowOfControl(GetDlgCtrlID(edit))), text);
   if (!line) return false;
   const std::wstring kept = Wide(*line);
   SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
   return true;
 }
 
-LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR session) {
   if (message == WM_GETOBJECT) SendMessageW(GetParent(edit), kFieldAskedAbout, wParam, lParam);
   try {
-    if (message == WM_PASTE && PastedFirstLine(edit)) return 0;
+    if (message == WM_PASTE && PastedFirstLine(edit, *reinterpret_cast<WindowSession*>(session))) return 0;
   } catch (const std::exception&) {
     // Out of memory for the copy: the edit's own paste is the better answer.
   }
@@ -54,9 +55,9 @@ LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-void MakeFieldEdit(HWND edit) {
+void MakeFieldEdit(HWND edit, WindowSession& session) {
   SendMessageW(edit, EM_SETLIMITTEXT, kFieldMaxLength, 0);
-  SetWindowSubclass(edit, FieldProc, 0, 0);
+  SetWindowSubclass(edit, FieldProc, 0, reinterpret_cast<DWORD_PTR>(&session));
 }
 
 }  // namespace kestrova

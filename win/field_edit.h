@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "form/session/window_session.h"
+
 namespace kestrova {
 
 // What a field sends its parent when a screen reader (or any client of
@@ -13,10 +15,11 @@ namespace kestrova {
 // wParam and lParam as they came).
 inline constexpr UINT kFieldAskedAbout = WM_APP;
 
-// Makes a single-line edit an input field: at most kFieldMaxLength
-// characters, and a pasted text keeps its first line only
-// (WindowSession::Pasted), whichever way it is pasted (Ctrl+V, Shift+Insert,
+// Makes a single-line edit, a field's control (ControlId), an input field of
+// the window's session: at most kFieldMaxLength characters, and a pasted
+// text gives it what the session takes from it (WindowSession::Paste: the
+// first line of several), whichever way it is pasted (Ctrl+V, Shift+Insert,
 // the context menu). A text of one line takes the edit's own way unchanged.
-void MakeFieldEdit(HWND edit);
+void MakeFieldEdit(HWND edit, WindowSession& session);
 
 }  // namespace kestrova

@@ -29,13 +29,24 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(KESTROVA_ICON));
-  windowClass.hIconSm =
-      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KESTROVA_ICON), IMAGE_ICON,
-                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(KESTROVA_ICON));  // the small one of it too
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = CreateSolidBrush(ToColor(kSilver));  // Windows deletes it with the class
   windowClass.lpszClassName = TKestrova::kClassName;
   RegisterClassExW(&windowClass);
+}
+
+// A row's ink and ground on dc; returns the brush of its ground.
+HBRUSH Colour(HDC dc, const Row& row) {
+  SetTextColor(dc, row.ink == RowInk::Blue     ? ToColor(kBlue)
+                   : row.ink == RowInk::Maroon ? ToColor(kMaroon)
+                                               : GetSysColor(COLOR_WINDOWTEXT));
+  const COLORREF ground = row.ground == RowGround::Form      ? ToColor(kSilver)
+                          : row.ground == RowGround::Light3D ? ToColor(kLight3D)
+                                                             : GetSysColor(COLOR_BTNFACE);
+  SetBkColor(dc, ground);
+  SetDCBrushColor(dc, ground);
+  return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
 }
 
 }  // namespace
@@ -44,8 +55,6 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
     : instance_(instance),
       title_(std::move(applicationTitle)),
       diagram_(instance),
-      silver_(CreateSolidBrush(ToColor(kSilver))),
-      light3D_(CreateSolidBrush(ToColor(kLight3D))),
       measure_(CreateCompatibleDC(nullptr)) {
   RegisterWindowClass(instance, WindowProc);
   CreateWindowExW(0, kClassName, Wide(WindowCaption()).c_str(), kWindowStyle, kWindowLeft, kWindowTop, 0, 0,
@@ -63,15 +72,18 @@ TKestrova::TKestrova(HINSTANCE instance, std::wstring applicationTitle)
     if (row->kind != RowKind::Edit && session_.Look(*row).shown) Make(*row, Wide(row->text));
   }
   Show(session_.Opening());
-  FitWindow();
+  // The client area's design size at the window's density, at the window's
+  // place in screen pixels.
+  RECT frame = {0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+  AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, dpi_);
+  SetWindowPos(window_, nullptr, kWindowLeft, kWindowTop, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(Edit(WindowSession::StartField()), EM_SETSEL, 0, -1);
 }
 
 TKestrova::~TKestrova() {
   if (window_ != nullptr) DestroyWindow(window_);
   DeleteDC(measure_);
-  DeleteObject(light3D_);
-  DeleteObject(silver_);
 }
 
 // Makes the control of a row at its place, with its text, in its font.
@@ -92,7 +104,7 @@ HWND TKestrova::Make(const Row& row, const std::wstring& text) {
       break;
     case RowKind::Edit:
       control = make(WS_EX_CLIENTEDGE, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
-      MakeFieldEdit(control);
+      MakeFieldEdit(control, session_);
       break;
     case RowKind::Note:
       // Painted by the window (DrawNote); its window text is its tip, which
@@ -103,7 +115,7 @@ HWND TKestrova::Make(const Row& row, const std::wstring& text) {
       break;
   }
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Of(row.font)), FALSE);
-  Tip(TTM_ADDTOOLW, control, TipOf(row));
+  Tip(TTM_ADDTOOLW, control, session_.Look(row).tip);
   return controls_[RowIndex(row)] = control;
 }
 
@@ -155,15 +167,6 @@ void TKestrova::Layout(UINT dpi) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-// The client area's design size at the window's density, at the window's
-// place in screen pixels.
-void TKestrova::FitWindow() {
-  RECT frame = {0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
-  AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, dpi_);
-  SetWindowPos(window_, nullptr, kWindowLeft, kWindowTop, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void TKestrova::Open(int showCommand) {
   ShowWindow(window_, showCommand);
   UpdateWindow(window_);
@@ -199,18 +202,13 @@ void TKestrova::Show(const std::vector<RowUpdate>& updates) {
   }
 }
 
-std::string TKestrova::TipOf(const Row& row) const {
-  const FieldRow* field = FieldOf(row);
-  return field != nullptr ? FieldToolTip(*field) : session_.Look(row).tip;
-}
-
 void TKestrova::MakeTips() {
   tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                           nullptr, nullptr);
   ScaleTips();
   for (const Row& row : RowTable()) {
-    if (Control(row) != nullptr) Tip(TTM_ADDTOOLW, Control(row), TipOf(row));
+    if (Control(row) != nullptr) Tip(TTM_ADDTOOLW, Control(row), session_.Look(row).tip);
   }
 }
 
@@ -231,24 +229,6 @@ void TKestrova::ScaleTips() {
   if (tips_ != nullptr) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dpi_));
 }
 
-HBRUSH TKestrova::Colour(HDC dc, const Row& row) {
-  SetTextColor(dc, row.ink == RowInk::Blue     ? ToColor(kBlue)
-                   : row.ink == RowInk::Maroon ? ToColor(kMaroon)
-                                               : GetSysColor(COLOR_WINDOWTEXT));
-  switch (row.ground) {
-    case RowGround::Form:
-      SetBkColor(dc, ToColor(kSilver));
-      return silver_;
-    case RowGround::Light3D:
-      SetBkColor(dc, ToColor(kLight3D));
-      return light3D_;
-    case RowGround::ButtonFace:
-      break;
-  }
-  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return GetSysColorBrush(COLOR_BTNFACE);
-}
-
 // A note: its text on its ground, cut short with "…" where it is narrower.
 void TKestrova::DrawNote(const DRAWITEMSTRUCT& item, const Row& row) {
   const std::wstring text = Wide(session_.Look(row).text);
@@ -258,13 +238,6 @@ void TKestrova::DrawNote(const DRAWITEMSTRUCT& item, const Row& row) {
   SetBkMode(item.hDC, TRANSPARENT);
   DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &place,
             DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-}
-
-void TKestrova::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window_, &paint);
-  diagram_.Paint(dc, PictureRow(), dpi_);
-  EndPaint(window_, &paint);
 }
 
 LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -300,15 +273,12 @@ LRESULT TKestrova::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (tips_ == nullptr) MakeTips();  // the mouse has come: its tips can show
       break;
-    case WM_ERASEBKGND: {
-      RECT client;
-      GetClientRect(window_, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, silver_);
-      return 1;
-    }
-    case WM_PAINT:
-      Paint();
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      diagram_.Paint(BeginPaint(window_, &paint), PictureRow(), dpi_);
+      EndPaint(window_, &paint);
       return 0;
+    }
     case WM_ACTIVATE:
       // Back to the field the user was in, when the window is activated
       // again (after an error box, or from another program).

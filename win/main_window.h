@@ -67,11 +67,8 @@ class TKestrova {
   void Place(const Row& row, const std::wstring& text, const Row* after);
   // Places every row again, and gives it its font, for a new density.
   void Layout(UINT dpi);
-  void FitWindow();
   // Draws each row anew as the session says, in its place.
   void Show(const std::vector<RowUpdate>& updates);
-  // What a row's tooltip says: a field's help, any other row's tip now.
-  std::string TipOf(const Row& row) const;
   // The tooltip control, made when the mouse first comes to the window: the
   // window opens without waiting for it.
   void MakeTips();
@@ -79,18 +76,13 @@ class TKestrova {
   // TTM_UPDATETIPTEXTW); nothing while there is no tooltip control.
   void Tip(UINT message, HWND control, std::string_view text);
   void ScaleTips();
-  // A row's ink and ground on dc; returns the ground's brush.
-  HBRUSH Colour(HDC dc, const Row& row);
   void DrawNote(const DRAWITEMSTRUCT& item, const Row& row);
-  void Paint();
 
   HINSTANCE instance_;
   std::wstring title_;
   HWND window_ = nullptr;
   WindowSession session_;
   Diagram diagram_;
-  HBRUSH silver_;
-  HBRUSH light3D_;
   HDC measure_;  // where texts are measured
   UINT dpi_ = 0;
   std::unique_ptr<FormFonts> fonts_;

@@ -36,13 +36,13 @@ TEST_F(Accessibility, EachFieldIsNamedByItsQuantity) {
 
 TEST_F(Accessibility, TooltipsTellWhatToTypeAndTheResultsInServoUnits) {
   KestrovaProcess kestrova;
-  const FieldRow& field = WindowSession::StartField();
-  EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(field.name), FieldToolTip(field)), FieldToolTip(field));
   Shadow shadow;
+  const std::string field = WindowSession::StartField().name, help = shadow.Look(field).tip;
+  EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(field), help), help);
   const std::string hinge = shadow.Look(HingeName()).tip;
   EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(HingeName()), hinge), hinge);
-  // Five lines: the data sheets' units, the servo moment with the model
-  // reserve, and how far the servo turns.
+  // Six lines: the data sheets' units, the servo moment with the model
+  // reserve, what to compare it with, and how far the servo turns.
   const std::string servo = shadow.Look(ServoName()).tip;
   EXPECT_EQ(ToolTipOver(kestrova, kestrova.Control(ServoName()), servo), servo);
   // After a change each result has the tip of its own moment.

@@ -51,7 +51,8 @@ std::string ShownTip(const KestrovaProcess& kestrova) {
 
 }  // namespace
 
-std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std::string& expected) {
+std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control,
+                        const std::function<bool(const std::string& tip)>& wanted) {
   RECT place = {};
   GetWindowRect(control, &place);
   // The mouse comes in from outside the control: a cursor already resting
@@ -73,7 +74,7 @@ std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std
           again = GetTickCount64() + 2000;
         }
         tip = ShownTip(kestrova);
-        return tip == expected;
+        return wanted(tip);
       },
       15000);
   return tip;

@@ -12,6 +12,7 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "kestrova_process.h"
@@ -33,8 +34,12 @@ class AccessibleTest : public testing::Test {
   void TearDown() override { CoUninitialize(); }
 };
 
-// The tip that shows while the mouse rests on a control, once it is the
-// expected one or after a while.
-std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std::string& expected);
+// The tip that shows while the mouse rests on a control, once it is as
+// wanted or after a while.
+std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control,
+                        const std::function<bool(const std::string& tip)>& wanted);
+inline std::string ToolTipOver(const KestrovaProcess& kestrova, HWND control, const std::string& expected) {
+  return ToolTipOver(kestrova, control, [&](const std::string& tip) { return tip == expected; });
+}
 
 }  // namespace kestrova::test

@@ -14,21 +14,20 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "accessible.h"
 #include "form/examples/examples.h"
-#include "form/rows/window.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
 #include "screen.h"
 #include "shadow.h"
 #include "support/rows_by_name.h"
-#include "win/form_fonts.h"
-#include "win/wide_text.h"
 #include "window_steps.h"
 
 namespace kestrova::test {
@@ -79,21 +78,28 @@ void Put(KestrovaProcess& kestrova, std::string_view field, const std::string& t
   ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, field, kept); }, 30000)) << kestrova.Text(field);
 }
 
-// The note of that role shows its text in full, at its place, over
-// nothing; every other note shows nothing.
-void ExpectNote(const KestrovaProcess& kestrova, RowRole shown, std::string_view text) {
+struct NoteShown {
+  RowRole role;
+  std::string_view text;
+};
+
+// The notes of those roles show their texts in full, each at its place,
+// over nothing; every other note shows nothing.
+void ExpectNotes(const KestrovaProcess& kestrova, std::initializer_list<NoteShown> shown) {
   for (const Row& row : RowTable()) {
     if (row.kind != RowKind::Note) continue;
     SCOPED_TRACE(row.name);
     HWND label = kestrova.Control(row.name);
-    if (row.role != shown) {
+    const auto note =
+        std::find_if(shown.begin(), shown.end(), [&](const NoteShown& n) { return n.role == row.role; });
+    if (note == shown.end()) {
       EXPECT_TRUE(label == nullptr || !IsWindowVisible(label));
       continue;
     }
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(IsWindowVisible(label));
-    EXPECT_EQ(TextOf(label), text);
-    EXPECT_EQ(AccessibleOf(label).name, text);
+    EXPECT_EQ(TextOf(label), note->text);
+    EXPECT_EQ(AccessibleOf(label).name, note->text);
     RECT client = {}, place = InClient(kestrova.Window(), label), overlap = {};
     GetClientRect(kestrova.Window(), &client);
     EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= client.right &&
@@ -107,31 +113,9 @@ void ExpectNote(const KestrovaProcess& kestrova, RowRole shown, std::string_view
 }
 
 // The note of that role shows its brief on the screen, as the window
-// paints it: in the form's font, in kMaroon on the window's ground, from
-// the label's top left, cut short with "…" where the label is narrower.
+// paints it.
 void ExpectBriefShown(const KestrovaProcess& kestrova, RowRole shown, std::string_view brief) {
-  RECT place = {};
-  GetWindowRect(kestrova.Control(RowOf(shown).name), &place);
-  const int width = place.right - place.left, height = place.bottom - place.top;
-  const FormFonts fonts(GetDpiForWindow(kestrova.Window()));
-  const std::wstring text = Wide(brief);
-  const Pixels painted = Picture(width, height, [&](HDC dc) {
-    RECT all = {0, 0, width, height};
-    HBRUSH ground = CreateSolidBrush(RGB(kSilver.red, kSilver.green, kSilver.blue));
-    FillRect(dc, &all, ground);
-    DeleteObject(ground);
-    SelectObject(dc, fonts.Of(RowFont::Form));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(kMaroon.red, kMaroon.green, kMaroon.blue));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
-              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  });
-  ASSERT_TRUE(WaitUntilDrawn(kestrova));
-  const Pixels onScreen = ScreenPixels(place);
-  ASSERT_EQ(onScreen.size(), painted.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < painted.size(); ++i) differing += onScreen[i] != painted[i];
-  EXPECT_EQ(differing, 0u) << "pixels of " << width << " x " << height << " differ from \"" << brief << "\"";
+  EXPECT_TRUE(ShowsBrief(kestrova, kestrova.Control(RowOf(shown).name), brief)) << "not \"" << brief << "\"";
 }
 
 TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
@@ -146,15 +130,15 @@ TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
     if (faults) {
       const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), BoxCaption(KestrovaExe()));
       ASSERT_NE(box.window, nullptr);
-      ExpectNote(kestrova, shown, example.note);  // in sight with the box
+      ExpectNotes(kestrova, {{shown, example.note}});  // in sight with the box
       ASSERT_TRUE(CloseWithEnter(box));
     }
-    ExpectNote(kestrova, shown, example.note);
+    ExpectNotes(kestrova, {{shown, example.note}});
     if (shown != RowRole::None) ExpectBriefShown(kestrova, shown, example.brief);
     // Put back, the note is gone.
     const std::string stored = FindField(example.field)->row->text;
     Put(kestrova, example.field, stored);
-    ExpectNote(kestrova, RowRole::None, "");
+    ExpectNotes(kestrova, {});
   }
   EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
 }
@@ -164,15 +148,15 @@ TEST_F(Notes, ComeAndGoWithUndoAndCarryTheirTextAsTooltip) {
   const NoteExample& comma = kNoteExamples[0];
   ASSERT_EQ(comma.on, RowRole::Readings);
   Put(kestrova, comma.field, std::string(comma.text));
-  ExpectNote(kestrova, RowRole::Readings, comma.note);
+  ExpectNotes(kestrova, {{RowRole::Readings, comma.note}});
   HWND note = kestrova.Control(RowOf(RowRole::Readings).name);
   EXPECT_EQ(ToolTipOver(kestrova, note, std::string(comma.note)), comma.note);
   PressKey('Z', {VK_CONTROL});  // undo: the stored text again
   ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == FindField(comma.field)->row->text; }));
-  ExpectNote(kestrova, RowRole::None, "");
+  ExpectNotes(kestrova, {});
   PressKey('Z', {VK_CONTROL});  // an edit's undo undoes itself
   ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == comma.text; }));
-  ExpectNote(kestrova, RowRole::Readings, comma.note);
+  ExpectNotes(kestrova, {{RowRole::Readings, comma.note}});
 }
 
 // Past a result grown long, over nothing.
@@ -182,9 +166,12 @@ TEST_F(Notes, StandPastAResultGrownLong) {
   Put(kestrova, "Teta", "30");
   EXPECT_EQ(kestrova.Text(ServoName()), "Eingabefehler");
   Shadow shadow;
+  shadow.Change("TTK", "200");
   shadow.Change("Teta", "30");
   const RowLook& note = shadow.Look(RowOf(RowRole::Linkage).name);
-  ExpectNote(kestrova, RowRole::Linkage, note.tip);
+  // The reason for "Eingabefehler" too, under "Ergebnisse:".
+  ExpectNotes(kestrova, {{RowRole::Readings, shadow.Look(RowOf(RowRole::Readings).name).tip},
+                         {RowRole::Linkage, note.tip}});
   ExpectBriefShown(kestrova, RowRole::Linkage, note.text);
 }
 

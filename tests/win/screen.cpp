@@ -4,6 +4,11 @@
 #include "screen.h"
 
 #include <algorithm>
+#include <string>
+
+#include "form/rows/window.h"
+#include "win/form_fonts.h"
+#include "win/wide_text.h"
 
 namespace kestrova::test {
 namespace {
@@ -62,6 +67,26 @@ bool WaitUntilDrawn(const KestrovaProcess& kestrova) {
   if (!WaitUntil([&] { return marks() == kMarkSize * kMarkSize; })) return false;
   RedrawWindow(window, &mark, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
   return WaitUntil([&] { return marks() == 0; });
+}
+
+bool ShowsBrief(const KestrovaProcess& kestrova, HWND note, std::string_view brief) {
+  RECT place = {};
+  GetWindowRect(note, &place);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  const FormFonts fonts(GetDpiForWindow(kestrova.Window()));
+  const std::wstring text = Wide(brief);
+  const Pixels painted = Picture(width, height, [&](HDC dc) {
+    RECT all = {0, 0, width, height};
+    HBRUSH ground = CreateSolidBrush(RGB(kSilver.red, kSilver.green, kSilver.blue));
+    FillRect(dc, &all, ground);
+    DeleteObject(ground);
+    SelectObject(dc, fonts.Of(RowFont::Form));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(kMaroon.red, kMaroon.green, kMaroon.blue));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  });
+  return WaitUntilDrawn(kestrova) && ScreenPixels(place) == painted;
 }
 
 }  // namespace kestrova::test

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "kestrova_process.h"
@@ -33,5 +34,10 @@ Pixels ScreenPixels(const RECT& area);
 // window, the window is made to draw that corner again, and once the mark
 // has gone the screen shows all the window drew before.
 bool WaitUntilDrawn(const KestrovaProcess& kestrova);
+
+// Whether a note shows brief on the screen, once all is drawn, as the
+// window paints it: in the form's font, in kMaroon on the window's ground,
+// from the note's top left, cut short with "…" where the note is narrower.
+bool ShowsBrief(const KestrovaProcess& kestrova, HWND note, std::string_view brief);
 
 }  // namespace kestrova::test
