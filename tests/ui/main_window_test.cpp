@@ -117,7 +117,8 @@ class MainWindowTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     kestrova::ApplyApplicationIdentity();
-    kestrova::UseGermanQtTexts();
+    kestrova::SpeakTheUsersLanguage();
+    kestrova::UseQtTextsInTheLanguageSpoken();
   }
   void init() { window_ = std::make_unique<TKestrova>(); }
   void cleanup() { window_.reset(); }
