@@ -11,7 +11,9 @@
 # reason, and on a phone with Ca's help in sight:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
 # Builds the program (release preset), the Windows program (windows preset)
-# and the page (web preset) first.
+# and the page (web preset) first. The window's shots are in German, each
+# named so (LANGUAGE=de) whatever this machine's language, and two again in
+# English: at start and with the comma.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
@@ -30,14 +32,14 @@ tab_index() {
 }
 fields=$(node -p "require('./build-web/web/form.json').fields.length")
 
-shoot() {  # scale, file, and FIELD=TEXT for each text typed over a field's first
-  local scale=$1 file=$2 display=:$((90 + RANDOM % 9))
-  shift 2
+shoot() {  # language, scale, file, and FIELD=TEXT for each text typed over a field's first
+  local language=$1 scale=$2 file=$3 display=:$((90 + RANDOM % 9))
+  shift 3
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
   local xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true' RETURN
   sleep 0.5
-  DISPLAY=$display QT_SCALE_FACTOR=$scale ./build-release/ui/kestrova &
+  LANGUAGE=$language DISPLAY=$display QT_SCALE_FACTOR=$scale ./build-release/ui/kestrova &
   local app=$!
   local id=""
   for _ in $(seq 50); do
@@ -64,12 +66,14 @@ shoot() {  # scale, file, and FIELD=TEXT for each text typed over a field's firs
   wait "$app" 2>/dev/null || true
   echo "$file"
 }
-shoot 1 "$out/kestrova.png"
-shoot 2 "$out/kestrova@2x.png"
-shoot 1 "$out/kestrova-ca-comma.png" "TCa=0,5"
-shoot 1 "$out/kestrova-deflection-30.png" "Teta=30"
-shoot 1 "$out/kestrova-two-misreads.png" "TCa=0,5" "TSH=7.5 "
-shoot 1 "$out/kestrova-input-error.png" "TTK=200"
+shoot de 1 "$out/kestrova.png"
+shoot de 2 "$out/kestrova@2x.png"
+shoot de 1 "$out/kestrova-ca-comma.png" "TCa=0,5"
+shoot de 1 "$out/kestrova-deflection-30.png" "Teta=30"
+shoot de 1 "$out/kestrova-two-misreads.png" "TCa=0,5" "TSH=7.5 "
+shoot de 1 "$out/kestrova-input-error.png" "TTK=200"
+shoot en 1 "$out/kestrova-en.png"
+shoot en 1 "$out/kestrova-en-ca-comma.png" "TCa=0,5"
 
 # The Windows program in a Wine session of its own (tests/win/wine_session.sh).
 session=$(mktemp -u "${TMPDIR:-/tmp}/kestrova-shots.XXXXXX")

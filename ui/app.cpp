@@ -11,25 +11,31 @@
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/floating_point.h"
 #include "form/rows/version.h"
 #include "form/session/error_box.h"
+#include "form/wording/catalogue.h"
 #include "ui/main_window.h"
 
 namespace kestrova {
 
-const char kNoDisplay[] = "Kestrova braucht eine grafische Oberfläche (es wurde keine Anzeige gefunden).";
+const char kNoDisplay[] = N_("Kestrova braucht eine grafische Oberfläche (es wurde keine Anzeige gefunden).");
 
 namespace {
 
 [[noreturn]] void SayNoDisplay() {
-  std::fputs(kNoDisplay, stderr);
+  const std::string_view said = Say(kNoDisplay);
+  std::fwrite(said.data(), 1, said.size(), stderr);
   std::fputc('\n', stderr);
   std::_Exit(1);
 }
@@ -73,9 +79,19 @@ void ApplyApplicationIdentity() {
   QApplication::setWindowIcon(icon);
 }
 
-void UseGermanQtTexts() {
+void SpeakTheUsersLanguage() {
+  std::vector<std::string> languages;
+  for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+  Speak(LanguageFor(languages));
+}
+
+void UseQtTextsInTheLanguageSpoken() {
+  if (Spoken() == Language::English) return;  // the language Qt's texts are written in
+  const std::string_view tag = TagOf(Spoken());
   auto* translator = new QTranslator(qApp);
-  if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator->load(
+          QStringLiteral("qtbase_") + QLatin1String(tag.data(), static_cast<qsizetype>(tag.size())),
+          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
 }
@@ -101,12 +117,13 @@ int RunKestrova() {
   static char name[] = "kestrova";
   static char* argv[] = {name, nullptr};
   static int argc = 1;
+  SpeakTheUsersLanguage();
   if (NoDisplayNamed()) SayNoDisplay();
   qtMessageHandler = qInstallMessageHandler(NoDisplayInsteadOfQtsAdvice);
   QApplication app(argc, argv);
   qInstallMessageHandler(qtMessageHandler);
   ApplyApplicationIdentity();
-  UseGermanQtTexts();
+  UseQtTextsInTheLanguageSpoken();
   CloseWindowsOnTerminationSignals();
 
   TKestrova window;

@@ -10,11 +10,17 @@ namespace kestrova {
 // application object.
 void ApplyApplicationIdentity();
 
+// Speaks the user's language (Speak in form/wording/catalogue.h): the first
+// of the desktop's UI languages that Kestrova has, as Qt reads them from
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order; German where it has
+// none of them, and for the C or POSIX locale. Needs no application object.
+void SpeakTheUsersLanguage();
+
 // Gives Qt's own texts (the fields' context menu, the buttons of a box) in
-// German, as every other text of the window is, whatever the user's locale.
-// Without Qt's German translation installed, they stay English. Needs the
-// application object.
-void UseGermanQtTexts();
+// the language spoken, as every other text of the window is: Qt's own
+// translation of them, which English needs none of. Without that
+// translation installed, they stay English. Needs the application object.
+void UseQtTextsInTheLanguageSpoken();
 
 // When the session asks the program to end (SIGTERM, SIGINT, SIGHUP), closes
 // every window as its close box would, an open error box included, so that
@@ -22,11 +28,12 @@ void UseGermanQtTexts();
 // the application object exists, from the event loop's thread.
 void CloseWindowsOnTerminationSignals();
 
-// The program: prepares the floating-point environment, starts the
-// application with its own name only (no command line is read), shows the
-// main window and runs the event loop until it closes. Returns 0. Without a
-// display to show the window on, it writes kNoDisplay and a line break to
-// standard error and ends the process with exit code 1.
+// The program: prepares the floating-point environment, speaks the user's
+// language, starts the application with its own name only (no command line
+// is read), shows the main window and runs the event loop until it closes.
+// Returns 0. Without a display to show the window on, it writes kNoDisplay
+// in the language spoken and a line break to standard error and ends the
+// process with exit code 1.
 int RunKestrova();
 extern const char kNoDisplay[];
 

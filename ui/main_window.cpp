@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "form/rows/window.h"
+#include "form/wording/catalogue.h"
 #include "ui/diagram_view.h"
 #include "ui/field_edit.h"
 #include "ui/key_order.h"
@@ -45,7 +46,7 @@ void SetCaption(QLabel* label, const Row& row, const QString& text, int afterRig
   label->setGeometry(place.left, place.top, place.width, place.height);
 }
 
-QLabel* MakeLabel(const Row& row, QWidget* parent) {
+QLabel* MakeLabel(const Row& row, const QString& text, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setAutoFillBackground(true);  // no label is transparent
   QPalette palette = label->palette();
@@ -56,7 +57,7 @@ QLabel* MakeLabel(const Row& row, QWidget* parent) {
   if (row.ink == RowInk::Maroon) palette.setColor(QPalette::WindowText, ToColor(kMaroon));
   label->setPalette(palette);
   label->setFont(FontOf(row, parent->font()));
-  SetCaption(label, row, Text(row.text), 0);
+  SetCaption(label, row, text, 0);
   return label;
 }
 
@@ -82,7 +83,7 @@ QWidget* MakeControl(const Row& row, WindowSession& session, QWidget* parent) {
       break;
     case RowKind::Label:
     case RowKind::Note:
-      control = MakeLabel(row, parent);
+      control = MakeLabel(row, Text(session.Look(row).text), parent);
       break;
   }
   control->setObjectName(Text(row.name));
@@ -112,7 +113,7 @@ TKestrova::TKestrova(QWidget* parent) : QWidget(parent) {
   QLineEdit* previous = nullptr;
   for (const FieldRow& row : FieldTable()) {
     QLineEdit* field = Edit(row);
-    field->setAccessibleName(Text(row.accessibleName));
+    field->setAccessibleName(Text(Say(row.accessibleName)));
     if (previous != nullptr) setTabOrder(previous, field);
     previous = field;
     connect(field, &QLineEdit::textChanged, this, [this, &row](const QString& text) { Rechnen(row, text); });

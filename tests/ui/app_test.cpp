@@ -13,6 +13,8 @@
 #include <csignal>
 
 #include "form/rows/version.h"
+#include "form/wording/catalogue.h"
+#include "support/speaking.h"
 #include "ui/main_window.h"
 
 // How the program presents itself to the desktop, and how it ends.
@@ -23,7 +25,43 @@ QString Read(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Where the desktop names the user's languages, and where it names a display.
+const QStringList kLanguageNamed = {QStringLiteral("LANGUAGE"), QStringLiteral("LC_ALL"),
+                                    QStringLiteral("LC_MESSAGES"), QStringLiteral("LANG")};
+const QStringList kDisplayNamed = {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
+                                   QStringLiteral("WAYLAND_DISPLAY")};
+
+// The program started with none of these variables, and with these
+// NAME=VALUE; run to its end.
+struct Ended {
+  bool finished;
+  QProcess::ExitStatus status;
+  int code;
+  QString said;  // on standard error
+  QByteArray output;
+};
+Ended RunWithout(const QStringList& removed, const QStringList& set) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& name : removed) environment.remove(name);
+  for (const QString& variable : set)
+    environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+  QProcess kestrova;
+  kestrova.setProcessEnvironment(environment);
+  kestrova.start(QStringLiteral(KESTROVA_PROGRAM), {});
+  const bool finished = kestrova.waitForFinished(30000);
+  return {finished, kestrova.exitStatus(), kestrova.exitCode(),
+          QString::fromUtf8(kestrova.readAllStandardError()), kestrova.readAllStandardOutput()};
+}
+
+// The line said without a display, in that language.
+QString NoDisplayIn(kestrova::Language language) {
+  const kestrova::test::Speaking speaking(language);
+  return QString::fromUtf8(kestrova::Say(kestrova::kNoDisplay)) + u'\n';
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(kestrova::Language)
 
 class AppTest : public QObject {
   Q_OBJECT
@@ -70,22 +108,39 @@ class AppTest : public QObject {
   void withoutADisplayItSaysSoInGermanAndEndsWithOne() {
     QFETCH(QString, platform);
     QFETCH(QString, display);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-      environment.remove(QString::fromLatin1(name));
-    }
-    if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
-    QProcess kestrova;
-    kestrova.setProcessEnvironment(environment);
-    kestrova.start(QStringLiteral(KESTROVA_PROGRAM), {});
-    QVERIFY(kestrova.waitForFinished(30000));
-    QCOMPARE(kestrova.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(kestrova.exitCode(), 1);
-    const QString said = QString::fromUtf8(kestrova.readAllStandardError());
-    QVERIFY2(said.endsWith(QString::fromUtf8(kestrova::kNoDisplay) + u'\n'), qPrintable(said));
-    QVERIFY2(!said.contains(QStringLiteral("Reinstalling")), qPrintable(said));
-    QVERIFY(kestrova.readAllStandardOutput().isEmpty());
+    QStringList set;
+    if (!platform.isEmpty()) set << QStringLiteral("QT_QPA_PLATFORM=") + platform;
+    if (!display.isEmpty()) set << QStringLiteral("DISPLAY=") + display;
+    const Ended kestrova = RunWithout(kLanguageNamed + kDisplayNamed, set);
+    QVERIFY(kestrova.finished);
+    QCOMPARE(kestrova.status, QProcess::NormalExit);
+    QCOMPARE(kestrova.code, 1);
+    QVERIFY2(kestrova.said.endsWith(NoDisplayIn(kestrova::Language::German)), qPrintable(kestrova.said));
+    QVERIFY2(!kestrova.said.contains(QStringLiteral("Reinstalling")), qPrintable(kestrova.said));
+    QVERIFY(kestrova.output.isEmpty());
+  }
+
+  // The language of that line: the first of the desktop's UI languages
+  // that Kestrova has, whatever region or code set comes with it; German
+  // for none, and for the C locale. Each row's tag is what it names.
+  void speaksTheFirstOfTheUsersLanguagesItHas_data() {
+    QTest::addColumn<kestrova::Language>("spoken");
+    const auto row = [](const char* named, kestrova::Language language) { QTest::newRow(named) << language; };
+    row("LANGUAGE=en", kestrova::Language::English);
+    row("LANG=en_US.UTF-8", kestrova::Language::English);
+    row("LANG=de_DE.UTF-8", kestrova::Language::German);
+    row("LANG=C", kestrova::Language::German);
+    row("LANG=fr_FR.UTF-8", kestrova::Language::German);
+    row("LANGUAGE=fr:en LANG=de_DE.UTF-8", kestrova::Language::English);
+    row("LC_ALL=en_GB.UTF-8 LANG=de_DE.UTF-8", kestrova::Language::English);
+    row("LC_MESSAGES=en_GB.UTF-8 LANG=de_DE.UTF-8", kestrova::Language::English);
+  }
+  void speaksTheFirstOfTheUsersLanguagesItHas() {
+    QFETCH(kestrova::Language, spoken);
+    const Ended kestrova =
+        RunWithout(kLanguageNamed + kDisplayNamed, QString::fromLatin1(QTest::currentDataTag()).split(u' '));
+    QCOMPARE(kestrova.code, 1);
+    QCOMPARE(kestrova.said, NoDisplayIn(spoken));
   }
 };
 

@@ -21,6 +21,8 @@
 #include "form/rows/rows.h"
 #include "form/rows/window.h"
 #include "form/session/error_box.h"
+#include "form/wording/catalogue.h"
+#include "support/rows_by_name.h"
 #include "ui/app.h"
 #include "ui/diagram_view.h"
 #include "ui/field_edit.h"
@@ -29,12 +31,13 @@ using kestrova::TKestrova;
 
 namespace {
 
-const QString kOverflow = QString::fromStdString(kestrova::FaultBoxText(kestrova::MathFault::Overflow));
-const QString kInputError = QString::fromLatin1(kestrova::kInputErrorText);
-
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// In the language spoken, which the test speaks once it has started.
+QString Overflow() { return QString::fromStdString(kestrova::FaultBoxText(kestrova::MathFault::Overflow)); }
+QString InputError() { return Utf8(kestrova::Say(kestrova::kInputErrorText)); }
 
 // One edit: a field's whole text selected and replaced by typing; an empty
 // text means pressing Delete on the selection.
@@ -56,6 +59,21 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<TKestrova> window_;
+  // A session of the test's own, changed as the window's is by each edit
+  // the test makes: what the window should show in any language.
+  std::unique_ptr<kestrova::WindowSession> shadow_;
+
+  void Shadow(const QString& field, const QString& text) {
+    (void)shadow_->Change(*kestrova::test::FindField(field.toStdString()), text.toStdString());
+  }
+  const kestrova::RowLook& ShadowLook(std::string_view row) const {
+    return shadow_->Look(*kestrova::test::FindRow(row));
+  }
+  // form/'s example of what a row says, which is German, while the window
+  // speaks German; in another language, what the shadow says there.
+  static QString Expected(std::string_view example, std::string_view shadow) {
+    return Utf8(kestrova::Spoken() == kestrova::Language::German ? example : shadow);
+  }
 
   QLineEdit* Field(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
   QLabel* Label(const QString& name) const { return window_->findChild<QLabel*>(name); }
@@ -100,8 +118,10 @@ class MainWindowTest : public QObject {
     field->selectAll();
     if (edit.typed.isEmpty()) {
       QTest::keyClick(field, Qt::Key_Delete);
+      Shadow(edit.field, edit.typed);
     } else {
       QTest::keyClicks(field, edit.typed);
+      for (qsizetype end = 1; end <= edit.typed.size(); ++end) Shadow(edit.field, edit.typed.left(end));
     }
   }
 
@@ -112,15 +132,27 @@ class MainWindowTest : public QObject {
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    (void)shadow_->Paste(*kestrova::test::FindField(edit.field.toStdString()), edit.typed.toStdString());
+    Shadow(edit.field, field->text());
   }
 
  private Q_SLOTS:
   void initTestCase() {
     kestrova::ApplyApplicationIdentity();
-    kestrova::UseGermanQtTexts();
+    kestrova::SpeakTheUsersLanguage();
+    kestrova::UseQtTextsInTheLanguageSpoken();
   }
-  void init() { window_ = std::make_unique<TKestrova>(); }
+  void init() {
+    window_ = std::make_unique<TKestrova>();
+    shadow_ = std::make_unique<kestrova::WindowSession>();
+  }
   void cleanup() { window_.reset(); }
+
+  // Each run of these tests names the one language it speaks, one that
+  // Kestrova has: German, and English again.
+  void speaksTheLanguageTheRunNames() {
+    QCOMPARE(Utf8(kestrova::TagOf(kestrova::Spoken())), qEnvironmentVariable("LANGUAGE"));
+  }
 
   // Every control stands as its row of the window's description says.
   void controlTable_data() {
@@ -134,7 +166,7 @@ class MainWindowTest : public QObject {
   void controlTable() {
     QFETCH(int, row);
     const kestrova::Row& design = kestrova::RowTable()[static_cast<std::size_t>(row)];
-    const QString text = QString::fromUtf8(design.text);
+    const QString text = Utf8(kestrova::Say(design.text));
     const QRect geometry(design.geometry.left, design.geometry.top, design.geometry.width,
                          design.geometry.height);
 
@@ -159,11 +191,12 @@ class MainWindowTest : public QObject {
                                : QApplication::palette().color(QPalette::WindowText);
         QCOMPARE(label->palette().color(QPalette::WindowText), ink);
         QCOMPARE(label->palette().color(QPalette::Window), Ground(design.ground));
-        // Sized to its text in our font, and close to the width it had in the
-        // original one.
+        // Sized to its text in our font, and the design's own text close to
+        // the width it had in the original one.
         QCOMPARE(label->size(), QSize(label->fontMetrics().horizontalAdvance(text), kestrova::kTextHeight));
-        QVERIFY2(qAbs(label->width() - geometry.width()) <= qMax(3, geometry.width() / 6),
-                 qPrintable(QString::number(label->width())));
+        if (text == QString::fromUtf8(design.text))
+          QVERIFY2(qAbs(label->width() - geometry.width()) <= qMax(3, geometry.width() / 6),
+                   qPrintable(QString::number(label->width())));
         break;
       }
       case kestrova::RowKind::Note:
@@ -173,6 +206,7 @@ class MainWindowTest : public QObject {
         QVERIFY(edit != nullptr);
         QCOMPARE(edit->size(), geometry.size());
         QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->accessibleName(), Utf8(kestrova::Say(kestrova::FieldOf(design)->accessibleName)));
         QCOMPARE(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
         QCOMPARE(edit->maxLength(), kestrova::kFieldMaxLength);
         QCOMPARE(edit->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
@@ -250,10 +284,10 @@ class MainWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // into TTF, "170" selected
     QLineEdit* ttf = Field(QStringLiteral("TTF"));
     QTest::keyClick(ttf, Qt::Key_2);
-    QCOMPARE(Hinge(), kInputError);
-    QCOMPARE(Servo(), kInputError);
+    QCOMPARE(Hinge(), InputError());
+    QCOMPARE(Servo(), InputError());
     QTest::keyClick(ttf, Qt::Key_0);
-    QCOMPARE(Hinge(), kInputError);
+    QCOMPARE(Hinge(), InputError());
     QTest::keyClick(ttf, Qt::Key_0);
     QCOMPARE(ttf->text(), QStringLiteral("200"));
     // The same three runs on a model of our own give the texts to expect.
@@ -309,8 +343,9 @@ class MainWindowTest : public QObject {
         edits.append({text(edit.field), text(edit.typed)});
         if (edit.box) boxes.append(QString::fromStdString(kestrova::FaultBoxText(*edit.box)));
       }
+      // The results as they stand, "Eingabefehler" in the language spoken.
       QTest::newRow(std::string(example.what).c_str())
-          << edits << boxes << text(example.hinge) << text(example.servo);
+          << edits << boxes << text(kestrova::Say(example.hinge)) << text(kestrova::Say(example.servo));
     }
   }
   void faultsShowOneBoxEachAndKeepTheResults() {
@@ -337,14 +372,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Field(edits.back().field));
   }
 
-  void qtsOwnTextsAreGerman() {
+  void qtsOwnTextsAreInTheLanguageSpoken() {
     std::unique_ptr<QMenu> menu(Field(QStringLiteral("TCa"))->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions()) {
       if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
     }
-    QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
-                                 "Einf&ügen", "Löschen", "Alles auswählen"}));
+    if (kestrova::Spoken() == kestrova::Language::German) {
+      QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                   "Einf&ügen", "Löschen", "Alles auswählen"}));
+    } else {
+      QCOMPARE(texts, QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    }
   }
 
   void aPastedOrDroppedTextKeepsItsFirstLine_data() {
@@ -424,7 +463,7 @@ class MainWindowTest : public QObject {
     span->selectAll();
     QTest::keyClick(span, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(span->text(), huge.left(kestrova::kFieldMaxLength));
-    QCOMPARE(watcher.texts(), QStringList{kOverflow});
+    QCOMPARE(watcher.texts(), QStringList{Overflow()});
     QCOMPARE(Hinge(), QStringLiteral(" 11.5 Ncm"));
     QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(span->text(), QStringLiteral("450"));
@@ -468,8 +507,9 @@ class MainWindowTest : public QObject {
       }
       QVERIFY(note != nullptr);
       QVERIFY(note->isVisible());
-      QCOMPARE(note->text(), Utf8(example.brief));
-      const QString full = Utf8(example.note);
+      const kestrova::RowLook& look = shadow_->Look(design);
+      QCOMPARE(note->text(), Expected(example.brief, look.text));
+      const QString full = Expected(example.note, look.tip);
       QCOMPARE(note->toolTip(), full);
       QCOMPARE(note->accessibleDescription(), full);
       QCOMPARE(note->palette().color(QPalette::WindowText),
@@ -482,7 +522,9 @@ class MainWindowTest : public QObject {
       }
     }
     // The servo's rotation on the servo result's tooltip.
-    const QString line = Utf8(example.servoLine);
+    const std::string_view tip = shadow_->Look(kestrova::RowOf(kestrova::RowRole::ServoResult)).tip;
+    const QString line =
+        example.servoLine.empty() ? QString() : Expected(example.servoLine, tip.substr(tip.rfind('\n') + 1));
     if (!line.isEmpty())
       QVERIFY2(Result(kestrova::RowRole::ServoResult)->toolTip().endsWith(QLatin1Char('\n') + line),
                qPrintable(Result(kestrova::RowRole::ServoResult)->toolTip()));
@@ -522,7 +564,7 @@ class MainWindowTest : public QObject {
     TypeOver({QStringLiteral("TTK"), QStringLiteral("200")});  // wider than the chord
     TypeOver({QStringLiteral("Teta"), QStringLiteral("30")});
     QLabel* servo = Result(kestrova::RowRole::ServoResult);
-    QCOMPARE(servo->text(), kInputError);
+    QCOMPARE(servo->text(), InputError());
     QLabel* note = NoteAfterTheServoResult();
     QVERIFY(note != nullptr && note->isVisible());
     QVERIFY(note->x() > servo->geometry().right());
@@ -542,7 +584,7 @@ class MainWindowTest : public QObject {
     TypeOver({QStringLiteral("TVm"), QStringLiteral("1000000")});
     QLabel* note = NoteAfterTheServoResult();
     QVERIFY(note != nullptr && note->isVisible());
-    const QString brief = Utf8(unreachable->brief);
+    const QString brief = Expected(unreachable->brief, ShadowLook(note->objectName().toStdString()).text);
     QVERIFY2(note->fontMetrics().horizontalAdvance(brief) > note->width(), qPrintable(Servo()));
     const QString shown = note->text();
     QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(u'…')) && brief.startsWith(shown.chopped(1)),
@@ -554,8 +596,9 @@ class MainWindowTest : public QObject {
 
   // form/'s examples of what to type and how far the answer holds, typed
   // and pasted into a fresh window: the line a label or a note shows, or a
-  // row's tip (its tooltip and accessible description), holds it or not.
-  // What a list or a field's help shows is the page's.
+  // row's tip (its tooltip and accessible description), holds it or not;
+  // in another language than the examples', it is all the shadow says
+  // there. What a list or a field's help shows is the page's.
   void saysWhatToTypeAndHowFarTheAnswerHolds_data() {
     QTest::addColumn<int>("example");
     int at = 0;
@@ -586,7 +629,13 @@ class MainWindowTest : public QObject {
           help.where == kestrova::Said::Text ? qobject_cast<QLabel*>(row)->text() : row->toolTip();
       lines = said.split(QLatin1Char('\n'));
     }
-    QVERIFY2(lines.contains(Utf8(help.line)) == help.says, qPrintable(lines.join(QLatin1Char('\n'))));
+    if (kestrova::Spoken() == kestrova::Language::German) {
+      QVERIFY2(lines.contains(Utf8(help.line)) == help.says, qPrintable(lines.join(QLatin1Char('\n'))));
+    } else {
+      const kestrova::RowLook& look = ShadowLook(help.row);
+      const std::string_view said = help.where == kestrova::Said::Text ? look.text : look.tip;
+      QCOMPARE(lines, look.shown ? Utf8(said).split(QLatin1Char('\n')) : QStringList());
+    }
     QVERIFY(watcher.boxes().isEmpty());
   }
 
