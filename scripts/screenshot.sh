@@ -33,12 +33,15 @@ tab_index() {
 fields=$(node -p "require('./build-web/web/form.json').fields.length")
 
 shoot() {  # language, scale, file, and FIELD=TEXT for each text typed over a field's first
-  local language=$1 scale=$2 file=$3 display=:$((90 + RANDOM % 9))
+  local language=$1 scale=$2 file=$3 named display
   shift 3
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+  # On the first free display, which Xvfb names once it accepts clients.
+  exec {named}< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
   local xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true' RETURN
-  sleep 0.5
+  read -r display <&"$named"
+  exec {named}<&-
+  display=:$display
   LANGUAGE=$language DISPLAY=$display QT_SCALE_FACTOR=$scale ./build-release/ui/kestrova &
   local app=$!
   local id=""
