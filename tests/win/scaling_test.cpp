@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // On a screen of 150 % and 200 %, every control grows and stays on its
-// place in the diagram.
+// place in the diagram, in every language the window speaks.
 
 #include <gtest/gtest.h>
 
