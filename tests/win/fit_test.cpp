@@ -14,12 +14,11 @@
 
 #include "form/examples/examples.h"
 #include "form/wording/catalogue.h"
+#include "screen.h"
 #include "shadow.h"
 #include "support/rows_by_name.h"
 #include "support/speaking.h"
-#include "win/form_fonts.h"
 #include "win/scale.h"
-#include "win/wide_text.h"
 
 namespace kestrova::test {
 namespace {
@@ -78,30 +77,21 @@ std::vector<RowText> TextsSaid() {
 // The texts wider than their rooms at dpi; and each row's widest text
 // against its room, printed.
 std::vector<std::string> TooWide(const std::vector<RowText>& said, UINT dpi) {
-  const FormFonts fonts(dpi);
-  HDC dc = CreateCompatibleDC(nullptr);
   std::vector<std::string> tooWide;
   std::vector<int> widest(kRowCount, -1);
   std::vector<std::string> widestText(kRowCount);
   for (const RowText& one : said) {
-    const std::wstring text = Wide(one.text);
-    SIZE size = {};
-    SelectObject(dc, fonts.Of(one.row->font));
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    const int room = Scaled(RoomOf(*one.row), dpi);
-    if (size.cx > room)
-      tooWide.push_back(std::string(one.row->name) + " \"" + one.text + "\": " + std::to_string(size.cx) +
+    const int width = TextWidth(one.text, one.row->font, dpi), room = Scaled(RoomOf(*one.row), dpi);
+    if (width > room)
+      tooWide.push_back(std::string(one.row->name) + " \"" + one.text + "\": " + std::to_string(width) +
                         " px, room " + std::to_string(room));
-    if (size.cx > widest[RowIndex(*one.row)]) {
-      widest[RowIndex(*one.row)] = size.cx;
+    if (width > widest[RowIndex(*one.row)]) {
+      widest[RowIndex(*one.row)] = width;
       widestText[RowIndex(*one.row)] = one.text;
     }
   }
-  wchar_t face[LF_FACESIZE] = {};
-  GetTextFaceW(dc, LF_FACESIZE, face);
-  DeleteDC(dc);
-  std::printf("%s at %u %%, in %s: each row's widest text, of its room\n",
-              std::string(TagOf(Spoken())).c_str(), dpi * 100 / kDesignDpi, Utf8(face).c_str());
+  std::printf("%s at %u %%: each row's widest text, of its room\n", std::string(TagOf(Spoken())).c_str(),
+              dpi * 100 / kDesignDpi);
   for (const Row& row : RowTable()) {
     if (widest[RowIndex(row)] < 0) continue;
     std::printf("  %-12s %3d of %3d px: \"%s\"\n", row.name, widest[RowIndex(row)], Scaled(RoomOf(row), dpi),
