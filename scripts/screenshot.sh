@@ -6,9 +6,10 @@
 # cannot reach), with two texts read as something else, and with
 # "Eingabefehler" and its reason; the Windows program under Wine at 100 % and
 # 200 %, with the first two notes, the two texts and "Eingabefehler", and with
-# its error box; and the page in headless Chromium at desktop and phone sizes,
-# with the same notes, with two misread texts and with "Eingabefehler" and its
-# reason, and on a phone with Ca's help in sight:
+# its error box, and in English at start and with the comma in Ca; and the
+# page in headless Chromium at desktop and phone sizes, with the same notes,
+# with two misread texts and with "Eingabefehler" and its reason, and on a
+# phone with Ca's help in sight:
 #   bash scripts/screenshot.sh [output-dir]     (default: docs/)
 # Builds the program (release preset), the Windows program (windows preset)
 # and the page (web preset) first. The window's shots are in German, each
@@ -87,17 +88,18 @@ geometry() {  # the X window's "WIDTHxHEIGHT+X+Y" with that exact name, once it 
   bash tests/win/wine_session.sh run "$session" xwininfo -root -tree | grep -F "\"$1\": (" |
     grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
 }
-shoot_windows() {  # dpi, file, the window's name, program and its arguments
-  local dpi=$1 file=$2 name=$3 program=$4
-  shift 4
+shoot_windows() {  # language, dpi, file, the window's name, program and its arguments
+  local language=$1 dpi=$2 file=$3 name=$4 program=$5
+  shift 5
   bash tests/win/wine_session.sh run "$session" "$wine" reg add 'HKCU\Control Panel\Desktop' \
     /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
   local output
   output=$(mktemp)
   # Straight into a file of its own: what the session's run prints comes
-  # only once the program has ended.
+  # only once the program has ended. In the language's locale, from which
+  # Wine gives the program the user's UI language.
   KESTROVA_EXE=$PWD/build-windows/win/kestrova.exe bash tests/win/wine_session.sh run "$session" \
-    bash -c 'exec "$@" >"$0"' "$output" "$wine" "$program" "$@" &
+    bash -c 'exec "$@" >"$0"' "$output" env LC_ALL="$language" "$wine" "$program" "$@" &
   local app=$!
   for _ in $(seq 100); do
     [[ -n $(geometry "$name") ]] && break
@@ -122,16 +124,20 @@ shoot_windows() {  # dpi, file, the window's name, program and its arguments
   echo "$file"
 }
 caption=$(node -p 'require("./build-web/web/form.json").caption')  # the window's, as the build wrote it
-shoot_windows 96 "$out/kestrova-windows.png" "$caption" build-windows/win/kestrova.exe
-shoot_windows 192 "$out/kestrova-windows@2x.png" "$caption" build-windows/win/kestrova.exe
-shoot_windows 96 "$out/kestrova-windows-ca-comma.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe "TCa=0,5"
-shoot_windows 96 "$out/kestrova-windows-deflection-30.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe \
-  "Teta=30"
-shoot_windows 96 "$out/kestrova-windows-two-misreads.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe \
-  "TCa=0,5" "TSH=7.5 "
-shoot_windows 96 "$out/kestrova-windows-input-error.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe \
-  "TTK=200"
-shoot_windows 96 "$out/kestrova-windows-box.png" kestrova build-windows/tests/win/kestrova_open_error_box.exe
+shoot_windows de 96 "$out/kestrova-windows.png" "$caption" build-windows/win/kestrova.exe
+shoot_windows de 192 "$out/kestrova-windows@2x.png" "$caption" build-windows/win/kestrova.exe
+shoot_windows de 96 "$out/kestrova-windows-ca-comma.png" "$caption" build-windows/tests/win/kestrova_type_texts.exe \
+  "TCa=0,5"
+shoot_windows de 96 "$out/kestrova-windows-deflection-30.png" "$caption" \
+  build-windows/tests/win/kestrova_type_texts.exe "Teta=30"
+shoot_windows de 96 "$out/kestrova-windows-two-misreads.png" "$caption" \
+  build-windows/tests/win/kestrova_type_texts.exe "TCa=0,5" "TSH=7.5 "
+shoot_windows de 96 "$out/kestrova-windows-input-error.png" "$caption" \
+  build-windows/tests/win/kestrova_type_texts.exe "TTK=200"
+shoot_windows de 96 "$out/kestrova-windows-box.png" kestrova build-windows/tests/win/kestrova_open_error_box.exe
+shoot_windows en 96 "$out/kestrova-windows-en.png" "$caption" build-windows/win/kestrova.exe
+shoot_windows en 96 "$out/kestrova-windows-en-ca-comma.png" "$caption" \
+  build-windows/tests/win/kestrova_type_texts.exe "TCa=0,5"
 
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/screenshot.mjs "$out"

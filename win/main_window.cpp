@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "form/rows/window.h"
+#include "form/wording/catalogue.h"
 #include "win/field_edit.h"
 #include "win/resource_ids.h"
 #include "win/scale.h"
@@ -127,8 +128,8 @@ void TKestrova::NameFields() {
   // costs the start a millisecond, and most starts have no screen reader.
   for (const FieldRow& row : FieldTable()) {
     HWND field = Edit(row);
-    HWND name = CreateWindowExW(0, L"STATIC", Wide(row.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0,
-                                0, 0, window_, nullptr, instance_, nullptr);
+    HWND name = CreateWindowExW(0, L"STATIC", Wide(Say(row.accessibleName)).c_str(), WS_CHILD | SS_NOPREFIX,
+                                0, 0, 0, 0, window_, nullptr, instance_, nullptr);
     HWND above = GetWindow(field, GW_HWNDPREV);
     SetWindowPos(name, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -59,7 +59,7 @@ class TKestrova {
   HWND Control(const Row& row) const { return controls_[RowIndex(row)]; }
   HWND Edit(const FieldRow& field) const { return Control(*field.row); }
   HWND Make(const Row& row, const std::wstring& text);
-  // Gives each field its accessible name, its German quantity, once.
+  // Gives each field its accessible name, its quantity, once.
   void NameFields();
   // Where a row showing text stands at the window's density, after the
   // right edge of the row after, if any, as it stands now.

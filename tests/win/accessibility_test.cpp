@@ -14,6 +14,7 @@
 
 #include "accessible.h"
 #include "form/session/window_session.h"
+#include "form/wording/catalogue.h"
 #include "kestrova_process.h"
 #include "shadow.h"
 #include "window_steps.h"
@@ -29,7 +30,7 @@ TEST_F(Accessibility, EachFieldIsNamedByItsQuantity) {
     SCOPED_TRACE(field.name);
     const Accessible seen = AccessibleOf(kestrova.Control(field.name));
     EXPECT_EQ(seen.role, ROLE_SYSTEM_TEXT);
-    EXPECT_EQ(seen.name, field.accessibleName);
+    EXPECT_EQ(seen.name, Say(field.accessibleName));
     EXPECT_EQ(seen.value, field.row->text);
   }
 }

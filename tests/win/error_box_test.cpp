@@ -13,6 +13,7 @@
 
 #include "case_name.h"
 #include "form/examples/examples.h"
+#include "form/wording/catalogue.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
@@ -78,8 +79,8 @@ void ExpectOneBoxPerFaultingKey(KestrovaProcess& kestrova, const FaultExample& e
     }
   }
   EXPECT_EQ(faults, boxes);
-  EXPECT_EQ(hinge, example.hinge);
-  EXPECT_EQ(servo, example.servo);
+  EXPECT_EQ(hinge, Say(example.hinge));  // "Eingabefehler" in the language spoken
+  EXPECT_EQ(servo, Say(example.servo));
 }
 
 class ErrorBox : public testing::TestWithParam<FaultExample> {};

@@ -4,7 +4,9 @@
 // What to type, and how far the answer holds: form/'s examples, each typed
 // or pasted on a window as it opens, and the line looked for where a person
 // finds it: a note's brief on the screen, a label's text, a row's tooltip.
-// The page alone shows a list and a field's help in sight.
+// The page alone shows a list and a field's help in sight. In German the
+// example's line; in every language the row's whole text or tip, as the
+// test's own session says it there.
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,12 @@
 #include "case_name.h"
 #include "form/examples/examples.h"
 #include "form/session/window_session.h"
+#include "form/wording/catalogue.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
 #include "screen.h"
+#include "shadow.h"
 #include "support/rows_by_name.h"
 #include "window_steps.h"
 
@@ -55,9 +59,11 @@ class Help : public AccessibleTest, public testing::WithParamInterface<HelpExamp
 TEST_P(Help, SaysWhatToTypeAndHowFarTheAnswerHolds) {
   const HelpExample& example = GetParam();
   KestrovaProcess kestrova;
+  Shadow shadow;
   for (const Edit& edit : example.Edits()) {
     if (!edit.pasted) {
       TypeOver(kestrova, edit.field, edit.text);
+      shadow.Type(edit.field, edit.text);
       continue;
     }
     SetClipboardText(edit.text);
@@ -65,20 +71,32 @@ TEST_P(Help, SaysWhatToTypeAndHowFarTheAnswerHolds) {
     PressKey('V', {VK_CONTROL});
     ASSERT_TRUE(WaitUntil([&] { return HasTaken(kestrova, edit.field, FirstLine(edit.text)); }))
         << kestrova.Text(edit.field);
+    shadow.Paste(edit.field, edit.text);
   }
+  const RowLook& said = shadow.Look(example.row);
+  const bool german = Spoken() == Language::German;
   HWND row = kestrova.Control(example.row);
   const bool shown = row != nullptr && IsWindowVisible(row);
   if (example.where == Said::Text) {
-    const bool says = shown && (FindRow(example.row)->kind == RowKind::Note
-                                    ? ShowsBrief(kestrova, row, example.line)
-                                    : HasLine(kestrova.Text(example.row), example.line));
-    EXPECT_EQ(says, example.says);
+    const auto shows = [&](std::string_view line) {
+      return shown &&
+             (FindRow(example.row)->kind == RowKind::Note ? ShowsBrief(kestrova, row, line)
+                                                          : HasLine(kestrova.Text(example.row), line));
+    };
+    if (german) {
+      EXPECT_EQ(shows(example.line), example.says);
+    }
+    EXPECT_EQ(shown, said.shown);
+    if (said.shown) {
+      EXPECT_TRUE(shows(said.text)) << "not \"" << said.text << "\"";
+    }
   } else {
     ASSERT_TRUE(shown);
-    const std::string tip = ToolTipOver(kestrova, row, [&](const std::string& tip) {
-      return example.says ? HasLine(tip, example.line) : !tip.empty();
-    });
-    EXPECT_EQ(HasLine(tip, example.line), example.says) << tip;
+    const std::string tip = ToolTipOver(kestrova, row, said.tip);
+    EXPECT_EQ(tip, said.tip);
+    if (german) {
+      EXPECT_EQ(HasLine(tip, example.line), example.says) << tip;
+    }
   }
   EXPECT_TRUE(MessageBoxes(kestrova.ProcessId()).empty());
 }

@@ -7,14 +7,23 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "form/session/error_box.h"
+#include "form/wording/catalogue.h"
 #include "support/rows_by_name.h"
 #include "win/main_window.h"
 #include "win/wide_text.h"
 
 namespace kestrova::test {
 namespace {
+
+[[maybe_unused]] const bool kSpeaksItsLocalesLanguage = [] {
+  const char* locale = std::getenv("LC_ALL");
+  Speak(LanguageFor(std::vector<std::string>{locale != nullptr ? locale : ""}));
+  return true;
+}();
 
 struct Search {
   DWORD processId;

@@ -7,6 +7,14 @@
 // own, its window and controls found by class and by the design's names,
 // read with window messages, as a screen reader or an automation tool
 // would.
+//
+// A run of the tests speaks the language of the locale it runs in, the one
+// LC_ALL names (CMakeLists.txt sets it for each run), and expects the texts
+// its own sessions say in it: Wine gives every program of the run, the
+// program under test too, the user's preferred UI language from that
+// locale, even where the machine has no such locale installed (LANG and
+// LC_MESSAGES count only where it has one; with none, or "C", Wine says
+// en-US).
 
 #include <windows.h>
 

@@ -6,7 +6,8 @@
 // may come with it) and the stored text pasted back: the note in its place,
 // in sight already while the box is open, its brief what the screen shows,
 // its full text what a screen reader reads, the other note nowhere; and
-// gone with its cause.
+// gone with its cause. Each in the language spoken, as the test's own
+// session says it there; the examples say it in German.
 
 // clang-format off
 #include <windows.h>
@@ -22,6 +23,8 @@
 
 #include "accessible.h"
 #include "form/examples/examples.h"
+#include "form/wording/catalogue.h"
+#include "form/wording/notes.h"
 #include "kestrova_process.h"
 #include "keyboard.h"
 #include "message_box.h"
@@ -118,23 +121,38 @@ void ExpectBriefShown(const KestrovaProcess& kestrova, RowRole shown, std::strin
   EXPECT_TRUE(ShowsBrief(kestrova, kestrova.Control(RowOf(shown).name), brief)) << "not \"" << brief << "\"";
 }
 
+// What the note of the example's role says, in brief and in full, as the
+// test's session says it after the example's change: in German, as the
+// example says it.
+Note Said(const NoteExample& example, const Shadow& shadow) {
+  if (example.on == RowRole::None) return {};
+  const RowLook& look = shadow.Look(RowOf(example.on).name);
+  if (Spoken() == Language::German) {
+    EXPECT_EQ(look.tip, example.note);
+    EXPECT_EQ(look.text, example.brief);
+  }
+  return {look.text, look.tip};
+}
+
 TEST_F(Notes, SayWhatATextWasReadAsAndWhetherTheLinkageReaches) {
   KestrovaProcess kestrova;
   for (const NoteExample& example : kNoteExamples) {
     const std::string text = ExampleText(example);
     SCOPED_TRACE(std::string(example.field) + " \"" + text.substr(0, 20) + "\"");
     const std::string kept = text.substr(0, kFieldMaxLength);
-    const bool faults = Shadow().Change(example.field, kept).box.has_value();
+    Shadow shadow;
+    const bool faults = shadow.Change(example.field, kept).box.has_value();
+    const Note note = Said(example, shadow);
     Put(kestrova, example.field, text);
     const RowRole shown = example.on;
     if (faults) {
       const MessageBoxSeen box = WaitForMessageBox(kestrova.ProcessId(), BoxCaption(KestrovaExe()));
       ASSERT_NE(box.window, nullptr);
-      ExpectNotes(kestrova, {{shown, example.note}});  // in sight with the box
+      ExpectNotes(kestrova, {{shown, note.full}});  // in sight with the box
       ASSERT_TRUE(CloseWithEnter(box));
     }
-    ExpectNotes(kestrova, {{shown, example.note}});
-    if (shown != RowRole::None) ExpectBriefShown(kestrova, shown, example.brief);
+    ExpectNotes(kestrova, {{shown, note.full}});
+    if (shown != RowRole::None) ExpectBriefShown(kestrova, shown, note.brief);
     // Put back, the note is gone.
     const std::string stored = FindField(example.field)->row->text;
     Put(kestrova, example.field, stored);
@@ -147,16 +165,19 @@ TEST_F(Notes, ComeAndGoWithUndoAndCarryTheirTextAsTooltip) {
   KestrovaProcess kestrova;
   const NoteExample& comma = kNoteExamples[0];
   ASSERT_EQ(comma.on, RowRole::Readings);
+  Shadow shadow;
+  shadow.Change(comma.field, std::string(comma.text));
+  const std::string said = Said(comma, shadow).full;
   Put(kestrova, comma.field, std::string(comma.text));
-  ExpectNotes(kestrova, {{RowRole::Readings, comma.note}});
+  ExpectNotes(kestrova, {{RowRole::Readings, said}});
   HWND note = kestrova.Control(RowOf(RowRole::Readings).name);
-  EXPECT_EQ(ToolTipOver(kestrova, note, std::string(comma.note)), comma.note);
+  EXPECT_EQ(ToolTipOver(kestrova, note, said), said);
   PressKey('Z', {VK_CONTROL});  // undo: the stored text again
   ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == FindField(comma.field)->row->text; }));
   ExpectNotes(kestrova, {});
   PressKey('Z', {VK_CONTROL});  // an edit's undo undoes itself
   ASSERT_TRUE(WaitUntil([&] { return kestrova.Text(comma.field) == comma.text; }));
-  ExpectNotes(kestrova, {{RowRole::Readings, comma.note}});
+  ExpectNotes(kestrova, {{RowRole::Readings, said}});
 }
 
 // Past a result grown long, over nothing.
@@ -164,7 +185,7 @@ TEST_F(Notes, StandPastAResultGrownLong) {
   KestrovaProcess kestrova;
   Put(kestrova, "TTK", "200");  // wider than the chord
   Put(kestrova, "Teta", "30");
-  EXPECT_EQ(kestrova.Text(ServoName()), "Eingabefehler");
+  EXPECT_EQ(kestrova.Text(ServoName()), Say(kInputErrorText));
   Shadow shadow;
   shadow.Change("TTK", "200");
   shadow.Change("Teta", "30");

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // On a screen of 150 % and 200 %, every control grows and stays on its
-// place in the diagram.
+// place in the diagram, in every language the window speaks.
 
 #include <gtest/gtest.h>
 
 #include "form/rows/rows.h"
 #include "form/rows/window.h"
 #include "kestrova_process.h"
+#include "screen.h"
 #include "win/scale.h"
 
 namespace kestrova::test {
@@ -56,13 +57,15 @@ TEST_P(Scaling, EveryControlKeepsItsPlaceAtTheScreensDensity) {
     EXPECT_EQ(place.left, expected.left);
     EXPECT_EQ(place.top, expected.top);
     EXPECT_EQ(place.bottom, expected.bottom);
-    // A label is as wide as its text in the window's font; a field as the design has it.
+    // A label is as wide as its text in the window's font, nothing cut in
+    // any language; a field as the design has it.
     if (row.kind == RowKind::Edit) {
       EXPECT_EQ(place.right, expected.right);
     }
     if (row.kind == RowKind::Label) {
       EXPECT_GT(place.right - place.left, (expected.right - expected.left) / 2);
       EXPECT_LT(place.right - place.left, (expected.right - expected.left) * 2);
+      EXPECT_EQ(place.right - place.left, TextWidth(kestrova.Text(row.name), row.font, dpi));
     }
   }
 }

@@ -69,6 +69,17 @@ bool WaitUntilDrawn(const KestrovaProcess& kestrova) {
   return WaitUntil([&] { return marks() == 0; });
 }
 
+int TextWidth(std::string_view text, RowFont font, UINT dpi) {
+  const FormFonts fonts(dpi);
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, fonts.Of(font));
+  const std::wstring wide = Wide(text);
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  DeleteDC(dc);
+  return size.cx;
+}
+
 bool ShowsBrief(const KestrovaProcess& kestrova, HWND note, std::string_view brief) {
   RECT place = {};
   GetWindowRect(note, &place);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/rows/rows.h"
 #include "kestrova_process.h"
 
 namespace kestrova::test {
@@ -34,6 +35,10 @@ Pixels ScreenPixels(const RECT& area);
 // window, the window is made to draw that corner again, and once the mark
 // has gone the screen shows all the window drew before.
 bool WaitUntilDrawn(const KestrovaProcess& kestrova);
+
+// How wide a text is in a row's font at dpi, as the window picks its fonts
+// and measures a text to size a label or to cut a note short.
+int TextWidth(std::string_view text, RowFont font, UINT dpi);
 
 // Whether a note shows brief on the screen, once all is drawn, as the
 // window paints it: in the form's font, in kMaroon on the window's ground,

@@ -8,6 +8,7 @@
 // the model carries from one change to the next is the window's too.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ class Shadow {
       if (characterEnds) Change(field, std::string(text.substr(0, end)));
     }
     return Change(field, std::string(text));
+  }
+
+  // Text pasted over the field's whole text: the field takes the line the
+  // session keeps of it, or all of a text of one line. What the window draws
+  // after it.
+  Answer Paste(std::string_view field, std::string_view text) {
+    const std::optional<std::string_view> line = session_.Paste(*FindField(field), text);
+    return Change(field, std::string(line.value_or(text)));
   }
 
   // What the row of that name shows now.

@@ -13,6 +13,7 @@
 #include "form/rows/version.h"
 #include "form/rows/window.h"
 #include "form/session/window_session.h"
+#include "form/wording/catalogue.h"
 #include "kestrova_process.h"
 #include "win/wide_text.h"
 #include "window_steps.h"
@@ -27,7 +28,7 @@ TEST(Start, ShowsTheStoredTextsWithTheFirstFieldSelected) {
     if (row.kind == RowKind::Picture || row.kind == RowKind::Note) continue;  // a note says nothing at start
     SCOPED_TRACE(row.name);
     ASSERT_NE(kestrova.Control(row.name), nullptr);
-    EXPECT_EQ(kestrova.Text(row.name), row.text);
+    EXPECT_EQ(kestrova.Text(row.name), Say(row.text));  // in the language spoken
   }
   EXPECT_EQ(kestrova.Text(HingeName()), " 11.5 Ncm");
   EXPECT_EQ(kestrova.Text(ServoName()), "  5.4 Ncm");
