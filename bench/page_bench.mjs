@@ -13,11 +13,12 @@
 // the page/floor ratios. Given the folder of another build of the page (an
 // earlier version, say), it measures that one too, in the same run and
 // alternating: its first result shown, on a desktop and a phone, a key
-// typed at once on a phone, its keystrokes and its bytes.
+// typed at once on a phone, its keystrokes and its bytes. The keystrokes
+// are measured on the page in each of its languages.
 //   node bench/page_bench.mjs SITE FLOOR [loads] [BASELINE_SITE]
 import { stat } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
-import { form, launch, names } from "../tests/web/harness.mjs";
+import { form, languages, launch, names } from "../tests/web/harness.mjs";
 
 const [site, floor, loadsArgument, baseline] = process.argv.slice(2);
 const loads = Number(loadsArgument ?? 21);
@@ -106,11 +107,12 @@ const phoneKey = await compare(phoneLoads, { phone: true, key: true });
 
 // Keystrokes: the control-surface chord alternates, so the labels change.
 // The browser's clock is coarse (0.1 ms): each sample is the mean of a batch
-// of 50 keystrokes. A page open for each folder, their batches in turn.
-async function keystrokePage(folder) {
+// of 50 keystrokes. A page open for each folder, and for each language of
+// this one, their batches in turn.
+async function keystrokePage(folder, file = form.page) {
   const context = await browser.newContext();
   const page = await context.newPage();
-  await page.goto(`file://${folder}/${form.page}`);
+  await page.goto(`file://${folder}/${file}`);
   await page.waitForFunction((ready) => performance.getEntriesByName(ready).length > 0, names.ready);
   return page;
 }
@@ -127,7 +129,9 @@ const batch = (page) =>
     if (hinge.textContent !== " 11.5 Ncm") throw new Error(`not updated: ${hinge.textContent}`);
     return time;
   });
-const keystrokePages = [await keystrokePage(site), ...(baseline ? [await keystrokePage(baseline)] : [])];
+const keystrokePages = [];
+for (const { page } of languages) keystrokePages.push(await keystrokePage(site, page));
+if (baseline) keystrokePages.push(await keystrokePage(baseline));
 const keystrokes = keystrokePages.map(() => []);
 for (let round = 0; round < 60; ++round) {
   for (const [i, page] of keystrokePages.entries()) keystrokes[i].push(await batch(page));
@@ -160,20 +164,25 @@ await browser.close();
 
 console.log(`first result shown: ${firstResult} (budget 1.5)`);
 const micro = (times) => `${(median(times) * 1000).toFixed(0)} µs`;
-console.log(`keystroke, input event to both labels: median ${micro(keystrokes[0])} (budget 1000 µs), ` +
-            `${keystrokes[0].length} batches of 50`);
+for (const [i, { lang }] of languages.entries()) {
+  console.log(`keystroke, input event to both labels, page in ${lang}: median ${micro(keystrokes[i])} (budget 1000 µs), ` +
+              `${keystrokes[i].length} batches of 50`);
+}
 console.log(`everything the page loads: ${(bytes / 1024).toFixed(1)} KB (budget 300 KB)`);
 console.log(`phone, CPU ${kPhoneSlowdown}× slower: first result shown: ${phoneFirstResult}`);
 console.log(`phone, CPU ${kPhoneSlowdown}× slower: a key typed at once takes effect: ${phoneKey}`);
 if (baseline) {
   console.log(`against the baseline ${baseline}:`);
   for (const [what, result] of Object.entries(againstBaseline)) console.log(`  ${what}: ${result}`);
-  // Each round measures both pages back to back: the median of the rounds'
+  // Each round measures every page back to back: the median of the rounds'
   // ratios holds still where the machine's load comes and goes.
-  const roundRatios = keystrokes[0].map((time, round) => time / keystrokes[1][round]);
-  console.log(`  keystroke: page ${micro(keystrokes[0])}, baseline ${micro(keystrokes[1])}, ` +
-              `ratio ${(median(keystrokes[0]) / median(keystrokes[1])).toFixed(2)}, ` +
-              `median ratio ${median(roundRatios).toFixed(2)}`);
+  const against = keystrokes.at(-1);
+  for (const [i, { lang }] of languages.entries()) {
+    const roundRatios = keystrokes[i].map((time, round) => time / against[round]);
+    console.log(`  keystroke, page in ${lang}: ${micro(keystrokes[i])}, baseline ${micro(against)}, ` +
+                `ratio ${(median(keystrokes[i]) / median(against)).toFixed(2)}, ` +
+                `median ratio ${median(roundRatios).toFixed(2)}`);
+  }
   console.log(`  everything the page loads: page ${bytes} bytes, baseline ${baselineBytes} bytes, ` +
               `ratio ${(bytes / baselineBytes).toFixed(3)}`);
 }

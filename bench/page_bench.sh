@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh web chromium
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web --target kestrova_site kestrova_floor >/dev/null
+cmake --build --preset web --target kestrova_site kestrova_floor page_examples >/dev/null
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 site=$PWD/build-web/web/site
 KESTROVA_SITE=$site node bench/page_bench.mjs "$site" "$PWD/build-web/web/floor" "${1:-21}" ${2:+"$(realpath "$2")"}

@@ -32,7 +32,8 @@
 
   // The address carries the fields' texts (kestrova.html?TVm=25&TTF=200…),
   // so that a reload, a bookmark or a shortcut on a phone's home screen keeps
-  // a model's setup; nothing is kept anywhere else. It follows the fields at
+  // a model's setup; nothing else is kept anywhere but the language chosen
+  // (below). It follows the fields at
   // most every 100 ms: a browser refuses a page that rewrites its address
   // hundreds of times in a few seconds, as a key held down would.
   let due = 0;
@@ -45,6 +46,22 @@
     history.replaceState(history.state, "", address);
   };
   const keepInAddress = () => (waiting ||= setTimeout(writeAddress, due - performance.now()));
+
+  // A link to the page in another language takes the setup the address
+  // carries along (as it is now), and keeps the language chosen, which the
+  // folder's address opens from then on: that, and nothing else, the page
+  // keeps.
+  addEventListener("click", (e) => {
+    const other = e.target.closest("nav a");
+    if (!other) return;
+    if (waiting) writeAddress();
+    other.search = location.search;
+    try {
+      localStorage.setItem(names.chosen, other.lang);
+    } catch {
+      // a browser that keeps nothing: the folder's address goes by its languages
+    }
+  });
 
   // The text of a paste or a drop into a field, or null for other input.
   const pasted = (e) =>

@@ -16,6 +16,7 @@
 #include "form/rows/window.h"
 #include "form/session/error_box.h"
 #include "form/session/window_session.h"
+#include "form/wording/catalogue.h"
 #include "json_text.h"
 
 namespace {
@@ -62,6 +63,13 @@ JsonText Updates(const std::vector<RowUpdate>& rows) {
 }  // namespace
 
 extern "C" {
+
+// The page's language, by its tag ("de", "en"), said once before any other
+// call: the session opens in it.
+EMSCRIPTEN_KEEPALIVE void kestrova_speak(const char* tag) {
+  const std::string preferred[] = {tag};
+  Speak(LanguageFor(preferred));
+}
 
 // What the window shows as it opens, beyond the page's markup: {"rows":[…]}.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_opening() {

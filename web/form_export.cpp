@@ -1,22 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Build tool, run under Node: the window as data, every decision of form/
-// made, which the page is rendered from and its tests read: caption, size,
-// colours, font; every row with its place, look and role, and the tip and
-// lines it opens with; the fields; the results; the page's quiet lines; the
-// examples every front end's tests type and paste.
-//   form_export PAGE OUT.json      (PAGE: the page's file name)
+// Build tool, run under Node: the window as data in one language, every
+// decision of form/ made, which the page in that language is rendered from
+// and its tests read: caption, size, colours, font; every row with its
+// place, room, look and role, and the tip and lines it opens with; the
+// fields; the results; the page's own texts and its error boxes'. (The
+// examples the page's tests type come from tests/web/examples_export.cpp.)
+//   form_export TAG PAGE OUT.json      (TAG: the language's, "de"; PAGE: its page's file name)
 
 #include <fstream>
 #include <string_view>
 #include <utility>
 
-#include "form/examples/examples.h"
 #include "form/rows/version.h"
 #include "form/rows/window.h"
 #include "form/session/error_box.h"
 #include "form/session/window_session.h"
+#include "form/wording/catalogue.h"
 #include "form/wording/page_lines.h"
 #include "json_text.h"
 
@@ -55,7 +56,8 @@ void Colour(JsonText& json, std::string_view name, Rgb rgb) {
 
 void RowJson(JsonText& json, const Row& row, const RowLook& look) {
   json.Open('{').Key("name").String(row.name).Key("kind").String(KindName(row.kind)).Key("place");
-  Place(json, row.geometry).Key("text").String(row.text).Key("bold").Flag(row.font == RowFont::Bold);
+  Place(json, row.geometry).Key("room").Number(RoomOf(row)).Key("text").String(Say(row.text));
+  json.Key("bold").Flag(row.font == RowFont::Bold);
   json.Key("blue").Flag(row.ink == RowInk::Blue).Key("ground").String(GroundName(row.ground));
   const Row* caption = CaptionOf(row);
   json.Key("captionOf").StringOrNull(row.captionOf);
@@ -66,8 +68,8 @@ void RowJson(JsonText& json, const Row& row, const RowLook& look) {
 }
 
 void FieldJson(JsonText& json, const FieldRow& field, const RowLook& look) {
-  json.Open('{').Key("id").String(field.name).Key("name").String(field.accessibleName);
-  json.Key("unit").String(field.description).Key("text").String(field.row->text);
+  json.Open('{').Key("id").String(field.name).Key("name").String(Say(field.accessibleName));
+  json.Key("unit").String(Say(field.description)).Key("text").String(field.row->text);
   json.Key("toolTip").String(look.tip).Key("help").String(look.help).Key("place");
   Place(json, field.row->geometry).Close('}');
 }
@@ -75,49 +77,19 @@ void FieldJson(JsonText& json, const FieldRow& field, const RowLook& look) {
 void Result(JsonText& json, const WindowSession& session, RowRole role) {
   const Row& row = RowOf(role);
   json.Key(ResultName(role)).Open('{').Key("id").String(row.name);
-  json.Key("caption").String(CaptionOf(row)->text).Key("text").String(row.text);
+  json.Key("caption").String(Say(CaptionOf(row)->text)).Key("text").String(row.text);
   json.Key("toolTip").String(session.Look(row).tip).Key("note").String(session.Look(row).inSight).Close('}');
-}
-
-void NoteExampleJson(JsonText& json, const NoteExample& example) {
-  json.Open('{').Key("field").String(example.field).Key("text").String(example.text);
-  json.Key("length").Number(example.length);
-  json.Key("on").StringOrNull(example.on == RowRole::None ? nullptr : RowOf(example.on).name);
-  json.Key("note").String(example.note).Key("brief").String(example.brief);
-  json.Key("servoLine").String(example.servoLine).Close('}');
-}
-
-void FaultExampleJson(JsonText& json, const FaultExample& example) {
-  json.Open('{').Key("what").String(example.what).Key("edits").Open('[');
-  for (const TypedOver& edit : example.Edits()) {
-    const std::string box = edit.box ? FaultBoxText(*edit.box) : "";
-    json.Open('[').String(edit.field).String(edit.typed);
-    json.StringOrNull(edit.box ? box.c_str() : nullptr).Close(']');
-  }
-  json.Close(']').Key("results").Open('[').String(example.hinge).String(example.servo).Close(']').Close('}');
-}
-
-void HelpExampleJson(JsonText& json, const HelpExample& example) {
-  constexpr std::string_view kWhere[] = {"text", "tip", "inSight", "help"};  // in Said's order
-  json.Open('{').Key("what").String(example.what).Key("edits").Open('[');
-  for (const Edit& e : example.Edits())
-    json.Open('[').String(e.field).String(e.text).Flag(e.pasted).Close(']');
-  json.Close(']').Key("row").String(example.row).Key("where").String(kWhere[static_cast<int>(example.where)]);
-  json.Key("line").String(example.line).Key("says").Flag(example.says).Close('}');
-}
-
-template <typename Items, typename Item>
-void Array(JsonText& json, std::string_view name, const Items& items, Item item) {
-  json.Key(name).Open('[');
-  for (const auto& each : items) item(json, each);
-  json.Close(']');
 }
 
 std::string Form(std::string_view page) {
   const WindowSession session(Layout::WindowAndList);
   JsonText json;
-  json.Open('{').Key("page").String(page).Key("name").String(kProductName);
-  json.Key("caption").String(WindowCaption());
+  json.Open('{').Key("page").String(page).Key("lang").String(TagOf(Spoken()));
+  json.Key("language").String(Say(kLanguageName)).Key("name").String(kProductName);
+  json.Key("caption").String(WindowCaption()).Key("shownOn").Open('{');
+  for (const auto& [formFactor, text] : {std::pair{"wide", kShownInABrowser}, {"narrow", kShownOnAPhone}})
+    json.Key(formFactor).String(Fill(Say(text), {{"caption", WindowCaption()}}));
+  json.Close('}');
   json.Key("size").Open('[').Number(kClientWidth).Number(kClientHeight).Close(']').Key("colours").Open('{');
   const std::pair<std::string_view, Rgb> colours[] = {
       {"silver", kSilver}, {"blue", kBlue}, {"light3D", kLight3D}, {"face", kFace}, {"maroon", kMaroon}};
@@ -125,32 +97,29 @@ std::string Form(std::string_view page) {
   json.Close('}').Key("font").Open('{').Key("families").Open('[');
   for (const char* family : kFontFamilies) json.String(family);
   json.Close(']').Key("pixelSize").Number(kFontPixelSize).Key("textHeight").Number(kTextHeight).Close('}');
-  json.Key("loading").String(kPageLoading).Key("newVersion").String(kPageNewVersion);
-  json.Key("coreFailed").String(kPageCoreFailed).Key("fieldMaxLength").Number(kFieldMaxLength);
+  json.Key("loading").String(Say(kPageLoading)).Key("newVersion").String(Say(kPageNewVersion));
+  json.Key("coreFailed").String(Say(kPageCoreFailed)).Key("fieldMaxLength").Number(kFieldMaxLength);
   json.Key("linkMaxLength").Number(kLinkMaxLength).Key("startField").String(WindowSession::StartField().name);
-  Array(json, "rows", RowTable(), [&](JsonText& out, const Row& r) { RowJson(out, r, session.Look(r)); });
-  Array(json, "fields", FieldTable(),
-        [&](JsonText& out, const FieldRow& field) { FieldJson(out, field, session.Look(*field.row)); });
+  json.Array("rows", RowTable(), [&](JsonText& out, const Row& r) { RowJson(out, r, session.Look(r)); });
+  json.Array("fields", FieldTable(),
+             [&](JsonText& out, const FieldRow& field) { FieldJson(out, field, session.Look(*field.row)); });
   json.Key("results").Open('{');
   for (const RowRole role : {RowRole::HingeResult, RowRole::ServoResult}) Result(json, session, role);
   json.Close('}').Key("boxTexts").Open('{');
   json.Key("zeroDivide").String(FaultBoxText(MathFault::ZeroDivide));
   json.Key("invalidOp").String(FaultBoxText(MathFault::InvalidOp));
   json.Key("overflow").String(FaultBoxText(MathFault::Overflow)).Close('}');
-  Array(json, "firstLineExamples", kFirstLineExamples, [](JsonText& out, const FirstLineExample& example) {
-    out.Open('[').String(example.pasted).String(example.kept).Close(']');
-  });
-  Array(json, "faultExamples", kFaultExamples, FaultExampleJson);
-  Array(json, "noteExamples", kNoteExamples, NoteExampleJson);
-  Array(json, "helpExamples", kHelpExamples, HelpExampleJson);
   return json.Close('}').Text() + "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
-  std::ofstream out(argv[2], std::ios::binary);
-  out << Form(argv[1]);
+  if (argc != 4) return 2;
+  const std::string tag[] = {argv[1]};
+  kestrova::Speak(kestrova::LanguageFor(tag));
+  if (kestrova::TagOf(kestrova::Spoken()) != tag[0]) return 2;  // a language Kestrova does not have
+  std::ofstream out(argv[3], std::ios::binary);
+  out << Form(argv[2]);
   return out ? 0 : 1;
 }

@@ -52,6 +52,13 @@ class JsonText {
   }
   JsonText& Flag(bool yes) { return Raw(yes ? "true" : "false"); }
   JsonText& StringOrNull(const char* text) { return text != nullptr ? String(text) : Raw("null"); }
+  // A member that is an array, each of the items written by item(json, each).
+  template <typename Items, typename Item>
+  JsonText& Array(std::string_view name, const Items& items, Item item) {
+    Key(name).Open('[');
+    for (const auto& each : items) item(*this, each);
+    return Close(']');
+  }
 
   [[nodiscard]] const std::string& Text() const { return text_; }
 

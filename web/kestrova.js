@@ -39,14 +39,18 @@
   const coreLoaded = Promise.all([coreOptions, boot.load(page.core)]).then(([options]) => KestrovaCore(options));
 
   // What the first paint does not need comes with this script, after it:
-  // what installing the page as an app reads, and the style sheets of the
+  // what installing the page as an app reads, in its language (the page's
+  // <html lang>, which its core speaks too), and the style sheets of the
   // error box and of the notes, which the build names; a request made
   // before the drawing is on screen would share the line with it. (The
   // browser asks for the page's icon when the page has loaded, whatever the
   // page does.) And the markup only this script shows, rendered with the
   // rest when the page was built: the error box, the notes, and what stands
   // in sight under each field.
-  for (const link of page.links) document.head.append(Object.assign(document.createElement("link"), link));
+  const lang = document.documentElement.lang;
+  for (const link of [...page.links, { rel: "manifest", href: page.manifests[lang] }]) {
+    document.head.append(Object.assign(document.createElement("link"), link));
+  }
   for (const [where, how, markup] of page.later) document.querySelector(where).insertAdjacentHTML(how, markup);
   const fields = boot.fields;
   const windowOf = document.querySelector(`.${names.window}`);
@@ -126,7 +130,8 @@
         if (parts.heard) put(parts.heard, tip);
       }
       if (help !== undefined) put(parts.help, help);
-      if (inSight !== undefined) put(parts.inSight, inSight);
+      // A label has nothing in sight under it, and no place for it.
+      if (inSight !== undefined && parts.inSight) put(parts.inSight, inSight);
       if (after !== undefined && shown) placeSoon(row, after);
     }
   }
@@ -334,6 +339,8 @@
 
   coreLoaded.then((loaded) => {
     core = loaded;
+    // The page's language, once, before the session opens in it.
+    withText(lang, core._kestrova_speak);
     boxCaption.textContent = pageTitle();
     show(part(JSON.parse(core.UTF8ToString(core._kestrova_opening())), "rows"));
     if (fields.includes(document.activeElement)) core._kestrova_enter(index(document.activeElement));

@@ -72,4 +72,8 @@ export const names = {
 
   // The performance mark the page sets once its core answers keystrokes.
   ready: "kestrova-ready",
+
+  // Where the browser keeps the language chosen by a link to the page in
+  // it (in the page's <nav>), the one thing the page keeps.
+  chosen: "kestrova-language",
 };

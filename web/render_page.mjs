@@ -1,35 +1,36 @@
 // SPDX-FileCopyrightText: 2026 The Kestrova developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Build tool: renders the page from the window as form/ exports it
-// (form.json), so that every place, text, caption, help text and colour of
-// the page is the desktop window's own, and nothing of the window is decided
-// here. Writes into the site the page's markup (its style sheet and first
-// script inside it, each allowed by its hash), its script, the style sheets
-// the script links (the error box's and the notes') and the manifest; beside
-// the site, the benchmarks' floor page and the icon on its plate. Names of
-// elements come from page_names.mjs; the names of the site's files from the
-// build, which lists them once.
-//   node render_page.mjs --form F --site S --floor F --plate P --icon I --summary T
+// Build tool: renders the page in each of its languages from the window as
+// form/ exports it in that language (form.json, form.<tag>.json), so that
+// every place, text, caption, help text and colour of each page is the
+// desktop window's own, and nothing of the window is decided here. Writes
+// into the site each page's markup (its style sheet and first script inside
+// it, each allowed by its hash) and manifest, the folder's address, which
+// opens the page in the browser's language, the script of every page and
+// the style sheets it links (the error box's and the notes'); beside the
+// site, the benchmarks' floor page and the icon on its plate. Names of
+// elements come from page_names.mjs; the pages and the names of the site's
+// files from the build, which lists them once (pages.json: each language's
+// tag, page, data, manifest, description and screenshots, German first).
+//   node render_page.mjs --pages PAGES.json --folder INDEX --site S --floor F --plate P --icon I
 //                        --core C --core-module M --core-from-disk D --esbuild E
-//                        --script JS --manifest M --touch-icon PNG --sheet CSS ...
-//                        --screenshot FORM_FACTOR=PNG ...
+//                        --script JS --touch-icon PNG --sheet CSS ...
 //   node render_page.mjs --embed CORE.wasm --out CORE-FROM-DISK.js
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { parseArgs } from "node:util";
 import { names } from "./page_names.mjs";
 
 const here = new URL(".", import.meta.url);
 const source = (file) => readFileSync(new URL(file, here), "utf8");
-const given = ["form", "site", "floor", "plate", "icon", "summary", "core", "core-module", "core-from-disk",
-               "esbuild", "embed", "out", "script", "manifest", "touch-icon"];
+const given = ["pages", "folder", "site", "floor", "plate", "icon", "core", "core-module", "core-from-disk",
+               "esbuild", "embed", "out", "script", "touch-icon"];
 const { values: options } = parseArgs({
   options: {
     ...Object.fromEntries(given.map((name) => [name, { type: "string" }])),
-    screenshot: { type: "string", multiple: true },
     sheet: { type: "string", multiple: true },
   },
 });
@@ -57,7 +58,13 @@ if (options.embed) {
   process.exit(0);
 }
 
-const form = JSON.parse(readFileSync(options.form, "utf8"));
+// Each language's page with the window's data in its language; German,
+// the first, is the one the folder's address opens where the browser asks
+// for no language Kestrova has. Every page has the same places, sizes and
+// colours, and the same script.
+const { pages } = JSON.parse(readFileSync(options.pages, "utf8"));
+for (const each of pages) each.form = JSON.parse(readFileSync(join(dirname(options.pages), each.form), "utf8"));
+const [{ form }] = pages;
 
 // A style sheet with each ${key} filled: a name of page_names.mjs, or one of
 // the given values.
@@ -120,8 +127,8 @@ const style = minified(fill(source("kestrova.css"), { look, places, ...media }),
 // and the desktop layout ignores: the drawing (the picture, its labels in
 // the table's order, which is their stacking order, and the fields'
 // markers), the results (the labels under the picture), and the fields,
-// above them all, in tab order.
-const byName = new Map(form.rows.map((row) => [row.name, row]));
+// above them all, in tab order; each in the page's language, whose rows
+// and fields are byName.
 function classes(control) {
   const { bold, blue, ground, kind } = control;
   return [names.control, bold && names.bold, blue && names.blue, ground === "buttonFace" && names.onButtonFace,
@@ -152,7 +159,7 @@ const marker = (field, i) => `<label class="${names.marker}" for="${field.id}" a
 
 // A result with its caption and, for a screen without tooltips, what stands
 // in sight under it.
-const result = ({ id }) => `<div class="${names.result}">
+const result = (byName) => ({ id }) => `<div class="${names.result}">
 ${label(byName.get(byName.get(id).caption))}
 ${label(byName.get(id))}
 <span class="${names.inSight}" ${names.inSightOf}="${id}" aria-hidden="true">${text(byName.get(id).inSight)}</span>
@@ -166,7 +173,7 @@ ${label(byName.get(id))}
 // waits for neither. The phone's full keyboard, a text field's own: it
 // offers ".", which a German decimal keypad does not (its "," ends the
 // number).
-const entry = (field, i) => `<div class="${names.entry}">
+const entry = (byName) => (field, i) => `<div class="${names.entry}">
 <label class="${names.name}" for="${field.id}"><span class="${names.number}" aria-hidden="true">${i + 1}</span>` +
   `<span class="${names.quantity}">${text(field.name)}</span>` +
   `<span id="${field.id}-unit" class="${names.unit}" hidden>${text(field.unit)}</span></label>
@@ -178,21 +185,25 @@ const entry = (field, i) => `<div class="${names.entry}">
 // The quiet lines, hidden until the page has something to say.
 const quiet = (id, line, role = "") => `<p id="${id}" class="${names.quiet}"${role} hidden>${text(line)}</p>`;
 
-const markup = `<div class="${names.drawing}">
-${controls.filter((c) => c.kind === "picture").map(picture).concat(
-  controls.filter((c) => c.kind === "label" && !c.inResults).map(label), form.fields.map(marker)).join("\n")}
+function markup(form) {
+  const byName = new Map(form.rows.map((row) => [row.name, row]));
+  const shown = form.rows.filter((row) => !isNote(row));
+  return `<div class="${names.drawing}">
+${shown.filter((c) => c.kind === "picture").map(picture).concat(
+  shown.filter((c) => c.kind === "label" && !c.inResults).map(label), form.fields.map(marker)).join("\n")}
 </div>
 <div class="${names.results}">
 ${quiet(names.loading, form.loading)}
 ${quiet(names.newVersion, form.newVersion)}
 ${quiet(names.coreFailed, form.coreFailed, ' role="alert"')}
-${controls.filter((c) => c.inResults && !c.result && !c.captionOf).map(label).join("\n")}
-${Object.values(form.results).map(result).join("\n")}
+${shown.filter((c) => c.inResults && !c.result && !c.captionOf).map(label).join("\n")}
+${Object.values(form.results).map(result(byName)).join("\n")}
 </div>
 <div class="${names.fields}">
-${form.fields.map(entry).join("\n")}
+${form.fields.map(entry(byName)).join("\n")}
 </div>
 `;
+}
 
 // The page's first script, carried in the page: it makes the fields fields
 // for numbers, keeps what is done in them until the core is there and loads
@@ -207,16 +218,31 @@ const boot = minified(source("boot.js"), "js", {
 const policy = `default-src 'self'; script-src 'self' 'wasm-unsafe-eval' ${hash(boot)}; style-src 'self' ${hash(style)}; ` +
                "object-src 'none'; base-uri 'none'; form-action 'none'";
 
+// A page's markup in as few bytes as it takes, as its style sheet and
+// script are: every byte of it is one the first paint waits for. An
+// attribute's value of letters, digits, ".", "_", ":" and "-" alone needs
+// no quotes, and the line breaks between two tags are the renderer's own;
+// what a style sheet or script says stands as it is. (A text or a quoted
+// value has no "<" or ">" of its own: each writes them escaped.)
+const tight = (html) =>
+  html.replace(/(?:<(script|style)>[\s\S]*?<\/\1>|<[^<>]+>)(?:\n(?=<))?/g, (piece, element) =>
+    element ? piece.trimEnd() : piece.trimEnd().replace(/="([\w.:-]+)"/g, "=$1"));
+
 // A script inside the markup, which must not end it early.
 function inline(script) {
   if (/<\/script/i.test(script)) throw new Error("render_page: an inline script would end the element");
   return `<script>${script}</script>`;
 }
 
-// The page; the floor page, a benchmark's yardstick that is never shipped,
-// has no policy and runs one line.
-const page = ({ floor = false } = {}) => `<!DOCTYPE html>
-<html lang="de">
+// A link to the page in a language, named in its own words and spoken in
+// its language; a click on one keeps the language chosen (the first script
+// sees to that).
+const linkTo = ({ lang, page, form: { language } }) => `<a href="${page}" lang="${lang}">${text(language)}</a>`;
+
+// A page in its language; the floor page, a benchmark's yardstick that is
+// never shipped, is the first language's, has no policy and runs one line.
+const page = ({ form, summary }, { floor = false } = {}) => tight(`<!DOCTYPE html>
+<html lang="${form.lang}">
 <head>
 <meta charset="utf-8">
 ${floor ? "" : `<meta http-equiv="Content-Security-Policy" content="${attribute(policy)}">\n`}\
@@ -224,7 +250,7 @@ ${floor ? "" : `<meta http-equiv="Content-Security-Policy" content="${attribute(
 <meta name="color-scheme" content="light">
 <meta name="theme-color" content="${colours.silver}">
 <title>${text(form.caption)}</title>
-<meta name="description" content="${attribute(options.summary)}">
+<meta name="description" content="${attribute(summary)}">
 <link rel="icon" href="icon.svg">
 <style>${style}</style>
 </head>
@@ -232,25 +258,48 @@ ${floor ? "" : `<meta http-equiv="Content-Security-Policy" content="${attribute(
 <main class="${names.frame}">
 <h1 class="${names.captionHeading}">${text(form.caption)}</h1>
 <div class="${names.window}" id="${form.name}">
-${markup}</div>
+${markup(form)}</div>
+<nav>${pages.filter((other) => other.lang !== form.lang).map(linkTo).join(" ")}</nav>
 </main>
 ${inline(floor ? `performance.mark(${js(names.ready)});` : boot)}
 </body>
 </html>
-`;
+`);
+
+// The folder's address: the page in the language the user chose by a link
+// of a page, else in the first of the browser's languages that Kestrova
+// has, else in the first; with the setup the address carries. Without a
+// script, the first, and a link to each.
+const chooser = minified(source("choose.js"), "js", { pages: pages.map(({ lang, page }) => [lang, page]) });
+const folderPolicy = `default-src 'self'; script-src ${hash(chooser)}; object-src 'none'; base-uri 'none'; form-action 'none'`;
+const folder = tight(`<!DOCTYPE html>
+<html lang="${form.lang}">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="${attribute(folderPolicy)}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${text(form.caption)}</title>
+<link rel="icon" href="icon.svg">
+${inline(chooser)}
+<noscript><meta http-equiv="refresh" content="0; url=${attribute(pages[0].page)}"></noscript>
+</head>
+<body>
+<p>${pages.map(linkTo).join(" ")}</p>
+</body>
+</html>
+`);
 
 // The size of a PNG, from its header.
 const pngSize = (png) => `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
-// The manifest that installing the page as an app reads, with the
-// screenshots an install dialog shows.
-const shownOn = { wide: "im Browser", narrow: "auf dem Telefon" };
+// The manifest that installing a page as an app reads, with the
+// screenshots an install dialog shows, in its language.
 const icon = (src, sizes, type, purpose = "any") => ({ src, sizes, type, purpose });
-const manifest = {
+const manifest = ({ form, summary, screenshots }) => ({
   id: `./${form.page}`,
   name: form.name,
   short_name: form.name,
-  description: options.summary,
-  lang: "de",
+  description: summary,
+  lang: form.lang,
   dir: "ltr",
   categories: ["utilities", "education", "productivity"],
   start_url: `./${form.page}`,
@@ -264,12 +313,11 @@ const manifest = {
     icon("icon-512.png", "512x512", "image/png"),
     icon("icon-maskable-512.png", "512x512", "image/png", "maskable"),
   ],
-  screenshots: options.screenshot.map((each) => {
-    const [formFactor, png] = each.split("=");
-    return { src: `screenshot-${formFactor}.png`, sizes: pngSize(readFileSync(png)), type: "image/png",
-             form_factor: formFactor, label: `${form.caption} ${shownOn[formFactor]}` };
-  }),
-};
+  screenshots: screenshots.map(({ form_factor, src }) => ({
+    src, sizes: pngSize(readFileSync(join(options.site, src))), type: "image/png", form_factor,
+    label: form.shownOn[form_factor],
+  })),
+});
 
 // The application icon on a plate of the window's silver, for platforms that
 // cut an icon to a shape of their own (Android's maskable icons, iOS's touch
@@ -319,18 +367,22 @@ const later = [
 const script = minified(source("kestrova.js"), "js", {
   core: options.core, coreModule: options["core-module"], coreFromDisk: options["core-from-disk"],
   clientWidth: width, rows: form.rows.map((row) => row.name), later,
-  links: [{ rel: "apple-touch-icon", href: options["touch-icon"] }, { rel: "manifest", href: options.manifest },
+  links: [{ rel: "apple-touch-icon", href: options["touch-icon"] },
           ...options.sheet.map((sheet) => ({ rel: "stylesheet", href: sheet }))],
+  manifests: Object.fromEntries(pages.map(({ lang, manifest }) => [lang, manifest])),
 });
 
 // The style sheets the script links, with the notes' places.
 const notePlaces = notes.map(placeRule).join("\n");
 const site = (file) => join(options.site, file);
-writeFileSync(site(form.page), page());
+for (const each of pages) {
+  writeFileSync(site(each.page), page(each));
+  writeFileSync(site(each.manifest), json(manifest(each)));
+}
+writeFileSync(site(options.folder), folder);
 writeFileSync(site(options.script), `${script}\n`);
 for (const sheet of options.sheet) {
   writeFileSync(site(sheet), `${minified(fill(source(sheet), { places: notePlaces, ...media }), "css")}\n`);
 }
-writeFileSync(site(options.manifest), json(manifest));
-writeFileSync(options.floor, page({ floor: true }));
+writeFileSync(options.floor, page(pages[0], { floor: true }));
 writeFileSync(options.plate, plate(readFileSync(options.icon, "utf8")));

@@ -8,9 +8,11 @@
 // static server sends them, by one server on 127.0.0.1, and audited in
 // turn, each audit a first visit: the performance score, the largest
 // contentful paint and the total blocking time as medians, and the other
-// categories' scores, for the mobile and the desktop preset. Given the site folder of another
-// build of the page (an earlier version, say), it audits that one as well,
-// in the same turns.
+// categories' scores, for the mobile and the desktop preset. The page in
+// each of its languages, and the folder's address in a browser that asks
+// for each, which opens the page in that language. Given the site folder of
+// another build of the page (an earlier version, say), it audits that one's
+// German page as well, in the same turns.
 //   node bench/lighthouse/lighthouse.mjs SITE [runs] [BASELINE_SITE]     (runs: default 5)
 import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -23,7 +25,9 @@ import { serve } from "../../tests/web/static_host.mjs";
 
 const [site, runsArgument, baseline] = process.argv.slice(2);
 const runs = Number(runsArgument ?? 5);
-const form = JSON.parse(await readFile(join(site, "../form.json"), "utf8"));
+const beside = async (file) => JSON.parse(await readFile(join(site, "..", file), "utf8"));
+const { pages: languages } = await beside("pages.json");
+const form = await beside(languages[0].form);
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -54,14 +58,23 @@ const svg = await readFile(join(site, "diagram.svg"), "utf8");
 const [, width, height] = svg.match(/width="(\d+)" height="(\d+)"/);
 await writeFile(join(root, "floor", form.page), bare({ width, height }));
 const host = await serve(root, {}, { compress: false });
-const pages = ["page", "floor", ...(baseline ? ["baseline"] : [])];
+// What is audited: its name, the address in the server's folders, and the
+// languages the browser asks for. "page" is the first language's, German.
+const pages = [
+  ["page", `page/${form.page}`],
+  ["floor", `floor/${form.page}`],
+  ...(baseline ? [["baseline", `baseline/${form.page}`]] : []),
+  ...languages.slice(1).map(({ lang, page }) => [`page, ${lang}`, `page/${page}`, lang]),
+  ...languages.map(({ lang }) => [`folder, ${lang} browser`, "page/", lang]),
+];
 // Every audit is a first visit, in a browser of its own with a new profile.
 // One browser for all would remember from the first audit that the floor
 // has no tab icon and not ask for one again, while a visitor's browser asks
 // for it, or for the icon a page names, as the page has loaded, which is
 // when the drawing is about to be painted.
-const audit = async (url, config) => {
-  const chrome = await chromeLauncher.launch({ chromePath: chromiumPath, chromeFlags: ["--headless=new", ...chromiumFlags] });
+const audit = async (url, config, lang = languages[0].lang) => {
+  const chromeFlags = ["--headless=new", `--accept-lang=${lang}`, ...chromiumFlags];
+  const chrome = await chromeLauncher.launch({ chromePath: chromiumPath, chromeFlags });
   try {
     return await lighthouse(url, { port: chrome.port, output: "json", logLevel: "error", onlyCategories: categories }, config);
   } finally {
@@ -75,8 +88,8 @@ const results = {};
 try {
   for (const [preset, config] of Object.entries(presets)) {
     for (let run = 0; run < runs; ++run) {
-      for (const name of run % 2 ? [...pages].reverse() : pages) {
-        const { lhr } = await audit(`${host.url}/${name}/${form.page}`, config);
+      for (const [name, path, lang] of run % 2 ? [...pages].reverse() : pages) {
+        const { lhr } = await audit(`${host.url}/${path}`, config, lang);
         const into = ((results[preset] ??= {})[name] ??= { performance: [], lcp: [], tbt: [], scores: {} });
         into.performance.push(lhr.categories.performance.score * 100);
         into.lcp.push(lhr.audits["largest-contentful-paint"].numericValue);
@@ -84,6 +97,7 @@ try {
         for (const category of categories.slice(1)) {
           (into.scores[category] ??= []).push(lhr.categories[category].score * 100);
         }
+        if (run === 0 && path.endsWith("/")) console.log(`  ${preset}, ${name}: opened ${lhr.finalDisplayedUrl}`);
         if (run === 0 && name === "page") {
           // What keeps a category below 100: its weighted audits that did not pass.
           for (const category of categories) {
@@ -116,11 +130,12 @@ for (const [preset, byName] of Object.entries(results)) {
   }
   // Every run's largest paint, to show how far apart the runs lie.
   for (const [name, r] of Object.entries(byName)) console.log(`${preset}, ${name}: LCP runs ${r.lcp.map(Math.round).join(" ")} ms`);
-  for (const name of pages.filter((name) => name !== "floor")) {
+  for (const [name] of pages.filter(([name]) => name !== "floor")) {
     const [page, floor] = [byName[name], byName.floor];
     console.log(
       `${preset}, ${name}: LCP ${(median(page.lcp) / median(floor.lcp)).toFixed(2)}× the floor's (budget 1.2), ` +
-        `TBT ${(median(page.tbt) - median(floor.tbt)).toFixed(0)} ms over it (budget 100)`,
+        `TBT ${(median(page.tbt) - median(floor.tbt)).toFixed(0)} ms over it (budget 100)` +
+        (baseline && name !== "baseline" ? `; LCP ${(median(page.lcp) / median(byName.baseline.lcp)).toFixed(3)}× the baseline's` : ""),
     );
   }
 }

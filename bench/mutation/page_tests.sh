@@ -14,11 +14,12 @@ here=$KESTROVA_SOURCE/bench/mutation
 built=$(dirname "$KESTROVA_SITE")
 scratch=$KESTROVA_MUTATION/$(basename "$PWD")
 
-# The built site and the window's data beside it, once for this copy.
-if [[ ! -f $scratch/form.json ]]; then
+# The built site and the window's data beside it (each language's, the
+# list of the pages and the tests' examples), once for this copy.
+if [[ ! -f $scratch/pages.json ]]; then
   mkdir -p "$scratch/home" "$scratch/tmp"
   cp -r "$KESTROVA_SITE" "$scratch/site"
-  cp "$built/form.json" "$scratch/form.json"
+  cp -r "$built"/*.json "$built/examples" "$scratch/"
 fi
 
 # Stryker puts every mutant into the scripts at once, each behind a switch
@@ -29,7 +30,7 @@ rm -rf "$scratch/web"
 cp -r web "$scratch/web"
 if [[ -n ${__STRYKER_ACTIVE_MUTANT__:-} ]]; then
   switch="(globalThis.__stryker__ ||= {}).activeMutant = \"$__STRYKER_ACTIVE_MUTANT__\";"
-  for script in "$scratch"/web/{boot,kestrova}.js; do
+  for script in "$scratch"/web/{boot,choose,kestrova}.js; do
     grep -q '^"use strict";$' "$script" || { echo "no \"use strict\" line in $script" >&2; exit 2; }
     sed -i "0,/^\"use strict\";$/s//&\n$switch/" "$script"
   done

@@ -8,7 +8,7 @@
 // files into it. render_page.mjs and page_names.mjs run at build time; a
 // fault there shows in every page and is the build's to catch.
 export default {
-  mutate: ["web/boot.js", "web/kestrova.js"],
+  mutate: ["web/boot.js", "web/choose.js", "web/kestrova.js"],
   // The copy Stryker mutates holds only the page's sources; the tests, the
   // site and the tools are read where they are.
   ignorePatterns: ["/*", "!/web"],

@@ -5,8 +5,9 @@
 
 // What the page says beyond the window: the quiet lines it shows under the
 // results while its calculation core loads, once a new version of the page
-// is kept, or when the core does not come; in German, for the page to say
-// through Say.
+// is kept, or when the core does not come; the link that leads to it in
+// another language; and what the screenshots an install dialog shows are
+// of. In German, for the page to say through Say.
 
 #include "form/wording/catalogue.h"
 
@@ -21,5 +22,14 @@ inline constexpr char kPageNewVersion[] = N_("Neue Version bereit – beim näch
 inline constexpr char kPageCoreFailed[] =
     N_("Der Rechenkern ließ sich nicht laden. Bitte die Seite neu laden; von der Festplatte geöffnet, den "
        "Ordner der Seite vollständig lassen.");
+
+// TRANSLATORS: this language's own name, which the link to the page in it
+// shows on the page in every other language.
+inline constexpr char kLanguageName[] = N_("Deutsch");
+
+// The screenshots an install dialog shows: the page on a wide screen, and
+// on a phone.
+inline constexpr char kShownInABrowser[] = N_("{caption} im Browser");
+inline constexpr char kShownOnAPhone[] = N_("{caption} auf dem Telefon");
 
 }  // namespace kestrova

@@ -19,11 +19,19 @@ import { names } from "../../web/page_names.mjs";
 const here = fileURLToPath(new URL(".", import.meta.url));
 export const site = resolve(process.env.KESTROVA_SITE ?? join(here, "../../build-web/web/site"));
 
-// The window as the build wrote it beside the site (web/form_export.cpp):
-// the page's file name, the caption, the fields and results with their
-// names, units, stored texts and tooltips, the texts of the error boxes and
-// the examples the tests of every front end type.
-export const form = JSON.parse(readFileSync(join(site, "../form.json"), "utf8"));
+// The page in each language, German first, as the build wrote them beside
+// the site (web/CMakeLists.txt: pages.json): the language's tag, its page's
+// file name and manifest; and the window in that language
+// (web/form_export.cpp): the page's file name, the caption, the fields and
+// results with their names, units, stored texts and tooltips, the texts of
+// the error boxes; with the examples the tests of every front end type
+// (examples_export.cpp), and what the page in that language shows with them.
+const beside = (file) => JSON.parse(readFileSync(join(site, "..", file), "utf8"));
+export const languages = beside("pages.json").pages.map((language) => ({
+  ...language,
+  form: { ...beside(language.form), ...beside(`examples/${language.lang}.json`) },
+}));
+export const [{ form }] = languages;
 
 const options = { executablePath: chromiumPath, args: chromiumFlags };
 
@@ -47,7 +55,14 @@ export function launchProfile(folder) {
   return chromium.launchPersistentContext(folder, options);
 }
 
-export const pageUrl = `file://${site}/${form.page}`;
+// A language's page opened from disk, and what a browser context asks for
+// to be that language's: its language as the browser's own.
+export const pageUrlOf = (language) => `file://${site}/${language.page}`;
+export const pageUrl = pageUrlOf(languages[0]);
+export const speaking = ({ lang }) => ({ locale: lang });
+// What a test's name says of the page's language: nothing of the first's,
+// German, whose tests were named before there were others.
+export const inLanguage = (language) => (language === languages[0] ? "" : `, in ${language.form.language}`);
 
 // The results the window starts with, and the texts of its error boxes.
 export const storedResults = [form.results.hinge.text, form.results.servo.text];
@@ -87,9 +102,14 @@ export function coreReady(page) {
   return page.waitForFunction((ready) => performance.getEntriesByName(ready).length > 0, names.ready);
 }
 
+// The window's data in the language of the page a tab shows, by its file's
+// name; German's for another file.
+const formOf = (page) =>
+  (languages.find((language) => new URL(page.url()).pathname.endsWith(`/${language.page}`)) ?? languages[0]).form;
+
 // What a person sees of the window and does with it, on any layout.
-export const hingeOf = (page) => page.getByRole("status", { name: form.results.hinge.caption });
-export const servoOf = (page) => page.getByRole("status", { name: form.results.servo.caption });
+export const hingeOf = (page) => page.getByRole("status", { name: formOf(page).results.hinge.caption });
+export const servoOf = (page) => page.getByRole("status", { name: formOf(page).results.servo.caption });
 export const resultsOf = async (page) => [await hingeOf(page).textContent(), await servoOf(page).textContent()];
 export const boxOf = (page) => page.getByRole("alertdialog");
 
@@ -173,3 +193,12 @@ export async function watchRuns(context) {
 
 // A static web host for the site (or another folder).
 export const serve = (root = site) => serveFolder(root);
+
+// A host for the site that a test file's tests share: started before the
+// first, closed after the last; its url is there once it is.
+export function testHost() {
+  const host = {};
+  before(async () => Object.assign(host, await serve()));
+  after(() => host.close());
+  return host;
+}

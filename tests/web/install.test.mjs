@@ -9,7 +9,19 @@ import assert from "node:assert/strict";
 import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { answerBox, coreReady, form, launchProfile, names, openPage, site, testBrowser, typeOver } from "./harness.mjs";
+import {
+  answerBox,
+  coreReady,
+  form,
+  inLanguage,
+  languages,
+  launchProfile,
+  names,
+  openPage,
+  site,
+  testBrowser,
+  typeOver,
+} from "./harness.mjs";
 import { serve } from "./static_host.mjs";
 
 const browser = testBrowser();
@@ -23,6 +35,7 @@ async function hostedCopy(headers = {}) {
   return {
     folder,
     url: `${host.url}/${form.page}`,
+    folderUrl: host.url,
     async close() {
       await host.close();
       await rm(folder, { recursive: true });
@@ -47,47 +60,54 @@ const takenOver = (page) =>
   page.waitForFunction(() => window.takenOver > 0 && navigator.serviceWorker.controller.state === "activated");
 
 describe("installing", () => {
-  test("Chromium finds nothing missing, and every picture the manifest names has its stated size", async () => {
-    const host = await hostedCopy();
-    const profile = await mkdtemp(join(tmpdir(), "kestrova-profile-"));
-    const installer = await launchProfile(profile);
-    try {
-      const page = await openPage(installer, host.url);
-      const cdp = await installer.newCDPSession(page);
-      assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
-      const { data, errors } = await cdp.send("Page.getAppManifest");
-      assert.deepEqual(errors, []);
-      const manifest = JSON.parse(data);
-      assert.equal(manifest.name, form.name);
-      assert.equal(manifest.lang, "de");
-      assert.ok(manifest.description.length > 20);
-      assert.deepEqual(manifest.screenshots.map((s) => s.form_factor).sort(), ["narrow", "wide"]);
+  // Each language's page installs as an app of its own, which starts in its
+  // language, and describes itself and its screenshots in it.
+  for (const language of languages) {
+    const { lang, page: file, summary, form: spoken } = language;
+    test(`Chromium finds nothing missing, and every picture the manifest names has its stated size${inLanguage(language)}`, async () => {
+      const host = await hostedCopy();
+      const profile = await mkdtemp(join(tmpdir(), "kestrova-profile-"));
+      const installer = await launchProfile(profile);
+      try {
+        const page = await openPage(installer, `${host.folderUrl}/${file}`);
+        const cdp = await installer.newCDPSession(page);
+        assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+        const { data, errors } = await cdp.send("Page.getAppManifest");
+        assert.deepEqual(errors, []);
+        const manifest = JSON.parse(data);
+        assert.equal(manifest.name, form.name);
+        assert.deepEqual([manifest.lang, manifest.start_url, manifest.id], [lang, `./${file}`, `./${file}`]);
+        assert.equal(manifest.description, summary);
+        assert.ok(manifest.description.length > 20);
+        assert.deepEqual(manifest.screenshots.map((s) => s.form_factor).sort(), ["narrow", "wide"]);
+        assert.deepEqual(manifest.screenshots.map((s) => s.label).sort(), Object.values(spoken.shownOn).sort());
 
-      const touchIcon = await page.locator('link[rel="apple-touch-icon"]').getAttribute("href");
-      const pictures = [
-        ...manifest.icons.filter((icon) => icon.sizes !== "any"),
-        ...manifest.screenshots,
-        { src: touchIcon, sizes: "180x180" },
-      ];
-      assert.ok(manifest.icons.some((icon) => icon.purpose === "maskable"));
-      for (const { src, sizes } of pictures) {
-        const measured = await page.evaluate(async (address) => {
-          const bitmap = await createImageBitmap(await (await fetch(address)).blob());
-          return `${bitmap.width}x${bitmap.height}`;
-        }, src);
-        assert.equal(measured, sizes, src);
+        const touchIcon = await page.locator('link[rel="apple-touch-icon"]').getAttribute("href");
+        const pictures = [
+          ...manifest.icons.filter((icon) => icon.sizes !== "any"),
+          ...manifest.screenshots,
+          { src: touchIcon, sizes: "180x180" },
+        ];
+        assert.ok(manifest.icons.some((icon) => icon.purpose === "maskable"));
+        for (const { src, sizes } of pictures) {
+          const measured = await page.evaluate(async (address) => {
+            const bitmap = await createImageBitmap(await (await fetch(address)).blob());
+            return `${bitmap.width}x${bitmap.height}`;
+          }, src);
+          assert.equal(measured, sizes, src);
+        }
+        // The tab's icon.
+        const tabIcon = await page.locator('link[rel="icon"]').getAttribute("href");
+        const icon = await page.evaluate(async (address) => (await fetch(address)).headers.get("content-type"), tabIcon);
+        assert.match(icon, /^image\/svg\+xml/);
+        assert.deepEqual(page.problems, []);
+      } finally {
+        await installer.close();
+        await rm(profile, { recursive: true });
+        await host.close();
       }
-      // The tab's icon.
-      const tabIcon = await page.locator('link[rel="icon"]').getAttribute("href");
-      const icon = await page.evaluate(async (address) => (await fetch(address)).headers.get("content-type"), tabIcon);
-      assert.match(icon, /^image\/svg\+xml/);
-      assert.deepEqual(page.problems, []);
-    } finally {
-      await installer.close();
-      await rm(profile, { recursive: true });
-      await host.close();
-    }
-  });
+    });
+  }
 
   test("the icons a launcher cuts to shape keep the drawing inside the safe zone", async () => {
     const host = await hostedCopy();

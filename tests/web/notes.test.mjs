@@ -4,10 +4,27 @@
 // The page's notes on the texts: what a field's text was read as when it
 // is not a number, and whether the servo linkage reaches the deflection.
 // The examples are the ones every front end's tests type (form.json's
-// noteExamples); in the window at a desktop's size, and on a phone.
+// noteExamples); in the window at a desktop's size, in every language, and
+// on a phone.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { answerBox, boxOf, descriptionOf, enterOver, form, names, openPage, pageUrl, servoOf, testBrowser, typeOver } from "./harness.mjs";
+import {
+  answerBox,
+  boxOf,
+  descriptionOf,
+  enterOver,
+  form,
+  inLanguage,
+  languages,
+  names,
+  openPage,
+  pageUrl,
+  pageUrlOf,
+  servoOf,
+  speaking,
+  testBrowser,
+  typeOver,
+} from "./harness.mjs";
 
 const browser = testBrowser();
 const kDesktop = { viewport: { width: 1024, height: 640 } };
@@ -18,11 +35,11 @@ const kPlaces = form.rows.filter((row) => row.kind === "note");
 const [kReadings, kLinkage] = ["Lab_Gelesen", "Lab_Servoweg"].map((name) => kPlaces.find((row) => row.name === name));
 const textOf = (example) => example.text.padEnd(example.length, example.text.at(-1));
 
-async function openWith(options) {
-  const context = await browser.newContext(options);
+async function openWith(options, language = languages[0]) {
+  const context = await browser.newContext({ ...options, ...speaking(language) });
   context.setDefaultTimeout(5000);
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
-  return { context, page: await openPage(context) };
+  return { context, page: await openPage(context, pageUrlOf(language)) };
 }
 
 // Types the example over its field, answering each box as it comes, or
@@ -49,8 +66,8 @@ function noteAt(page, { name }) {
 
 // Each field's own note, and what a screen reader hears with the field
 // between its unit and its help.
-const fieldNotes = (page) =>
-  Promise.all(form.fields.map(async ({ id, unit }) => {
+const fieldNotes = (page, { fields } = form) =>
+  Promise.all(fields.map(async ({ id, unit }) => {
     const note = page.locator(`#${id}-${names.inSight}`);
     const help = (await page.locator(`#${id}-${names.help}`).textContent()).trim();
     const heard = await descriptionOf(page.locator(`#${id}`));
@@ -58,45 +75,53 @@ const fieldNotes = (page) =>
     return [id, await note.textContent(), heard.slice(unit.length, -help.length).trim(), await note.getAttribute("aria-live")];
   }));
 
-describe("the notes in the window at a desktop's size", () => {
-  test("while every text is a number nothing of them is seen", async () => {
-    const { context, page } = await openWith(kDesktop);
-    for (const place of kPlaces) assert.equal((await noteAt(page, place)).seen, false, place.name);
-    await context.close();
-  });
-
-  for (const example of form.noteExamples) {
-    const what = `${example.field} "${example.text}"${example.length ? " on to a megabyte" : ""}`;
-    test(`${what}: ${example.on ? `"${example.brief}"` : "no note"}`, async () => {
-      const { context, page } = await openWith(kDesktop);
-      const boxes = await enter(page, example);
-      for (const place of kPlaces) {
-        const note = await noteAt(page, place);
-        if (place.name !== example.on) {
-          assert.equal(note.seen, false, place.name);
-          continue;
-        }
-        assert.deepEqual(note, {
-          brief: example.brief, title: example.note, heard: example.note, live: "polite",
-          seen: true, inWindow: true, cut: false,
-        });
-      }
-      // A field's own note names it; the reason for "Eingabefehler" is none.
-      const { name } = form.fields.find((field) => field.id === example.field);
-      const own = example.on === kReadings.name && example.note.startsWith(name) ? example.note : "";
-      for (const [id, text, heard, live] of await fieldNotes(page)) {
-        assert.equal(text, id === example.field ? own : "", id);
-        assert.equal(heard, text, id);
-        assert.equal(live, "polite", id);
-      }
-      const tip = (await servoOf(page).getAttribute("title")).split("\n");
-      // After a box the tooltip is the one before it.
-      if (example.servoLine) assert.equal(tip.at(-1), example.servoLine);
-      else if (boxes === 0) assert.ok(!tip.at(-1).startsWith("Servo dreht"), tip.at(-1));
+for (const language of languages) {
+  const { form } = language;
+  // The servo's turn, the last line of the servo result's tip where the
+  // linkage reaches, as the examples say it: "Servo dreht dafür 26°".
+  const turn = form.noteExamples.find((example) => example.servoLine).servoLine.split(/\d/)[0];
+  describe(`the notes in the window at a desktop's size${inLanguage(language)}`, () => {
+    test("while every text is a number nothing of them is seen", async () => {
+      const { context, page } = await openWith(kDesktop, language);
+      for (const place of kPlaces) assert.equal((await noteAt(page, place)).seen, false, place.name);
       await context.close();
     });
-  }
 
+    for (const example of form.noteExamples) {
+      const what = `${example.field} "${example.text}"${example.length ? " on to a megabyte" : ""}`;
+      test(`${what}: ${example.on ? `"${example.brief}"` : "no note"}`, async () => {
+        const { context, page } = await openWith(kDesktop, language);
+        const boxes = await enter(page, example);
+        for (const place of kPlaces) {
+          const note = await noteAt(page, place);
+          if (place.name !== example.on) {
+            assert.equal(note.seen, false, place.name);
+            continue;
+          }
+          assert.deepEqual(note, {
+            brief: example.brief, title: example.note, heard: example.note, live: "polite",
+            seen: true, inWindow: true, cut: false,
+          });
+        }
+        // A field's own note names it; the reason for "Eingabefehler" is none.
+        const { name } = form.fields.find((field) => field.id === example.field);
+        const own = example.on === kReadings.name && example.note.startsWith(name) ? example.note : "";
+        for (const [id, text, heard, live] of await fieldNotes(page, form)) {
+          assert.equal(text, id === example.field ? own : "", id);
+          assert.equal(heard, text, id);
+          assert.equal(live, "polite", id);
+        }
+        const tip = (await servoOf(page).getAttribute("title")).split("\n");
+        // After a box the tooltip is the one before it.
+        if (example.servoLine) assert.equal(tip.at(-1), example.servoLine);
+        else if (boxes === 0) assert.ok(!tip.at(-1).startsWith(turn), tip.at(-1));
+        await context.close();
+      });
+    }
+  });
+}
+
+describe("the notes in the window at a desktop's size", () => {
   test("a note goes with undo, comes back with redo, stays through an error box, and comes with a link", async () => {
     const { context, page } = await openWith(kDesktop);
     const reading = kReadings;

@@ -18,12 +18,16 @@ import {
   descriptionOf,
   form,
   hingeOf,
+  inLanguage,
+  languages,
   names,
   openPage,
+  pageUrlOf,
   resultsOf,
   serve,
   servoOf,
   site,
+  speaking,
   storedResults,
   testBrowser,
   typeOver,
@@ -139,33 +143,35 @@ describe("the page from disk", () => {
 
   // The examples every front end's tests type: each edit selects a field's
   // text and types over it, key by key; the results are those of the last
-  // sound run.
-  for (const { what, edits, results: kept } of form.faultExamples) {
-    const messages = edits.map(([, , message]) => message).filter(Boolean);
-    test(`${what}: ${messages.join(", ")}`, async () => {
-      await fresh();
-      const seen = [];
-      for (const [id, text] of edits) {
-        await typeOver(page, id, text);
-        assert.equal(await field(id).inputValue(), text); // kept as typed
-        if (!(await box().isVisible())) continue;
-        assert.equal(await page.evaluate((id) => document.getElementById(id).matches(":modal"), names.box), true);
-        assert.equal(await page.locator(`#${names.boxCaption}`).textContent(), "kestrova");
-        assert.equal(await box().getByRole("button").count(), 1);
-        // While it is open, the fields take no input.
-        const before = await results();
-        const speed = await field("TVm").boundingBox();
-        await page.mouse.click(speed.x + 5, speed.y + 5);
-        await page.keyboard.type("9");
-        assert.equal(await field("TVm").inputValue(), id === "TVm" ? text : "39");
-        assert.deepEqual(await results(), before);
-        seen.push(await answerBox(page));
-        assert.equal(await page.evaluate(() => document.activeElement.id), id); // back to the field
-      }
-      assert.deepEqual(seen, messages);
-      assert.deepEqual(await results(), kept);
-      assert.deepEqual(page.problems, []);
-    });
+  // sound run. In every language, with its box's texts.
+  for (const language of languages) {
+    for (const { what, edits, results: kept } of language.form.faultExamples) {
+      const messages = edits.map(([, , message]) => message).filter(Boolean);
+      test(`${what}: ${messages.join(", ")}${inLanguage(language)}`, async () => {
+        await fresh({ url: pageUrlOf(language), ...speaking(language) });
+        const seen = [];
+        for (const [id, text] of edits) {
+          await typeOver(page, id, text);
+          assert.equal(await field(id).inputValue(), text); // kept as typed
+          if (!(await box().isVisible())) continue;
+          assert.equal(await page.evaluate((id) => document.getElementById(id).matches(":modal"), names.box), true);
+          assert.equal(await page.locator(`#${names.boxCaption}`).textContent(), "kestrova");
+          assert.equal(await box().getByRole("button").count(), 1);
+          // While it is open, the fields take no input.
+          const before = await results();
+          const speed = await field("TVm").boundingBox();
+          await page.mouse.click(speed.x + 5, speed.y + 5);
+          await page.keyboard.type("9");
+          assert.equal(await field("TVm").inputValue(), id === "TVm" ? text : "39");
+          assert.deepEqual(await results(), before);
+          seen.push(await answerBox(page));
+          assert.equal(await page.evaluate(() => document.activeElement.id), id); // back to the field
+        }
+        assert.deepEqual(seen, messages);
+        assert.deepEqual(await results(), kept);
+        assert.deepEqual(page.problems, []);
+      });
+    }
   }
 
   test("a long result grows its label to the right", async () => {
@@ -322,14 +328,16 @@ describe("the page from a web host", () => {
     await host.close();
   });
 
-  test("its first answer fits in a new connection's first round trip", async () => {
+  test("each page's first answer fits in a new connection's first round trip", async () => {
     // Ten segments of 1,460 bytes go before the first acknowledgement: a
     // page that needs more waits a whole round trip longer for its drawing
     // on a slow line. Only the drawing follows in that trip's time.
-    const answer = await fetch(`${host.url}/${form.page}`);
-    const headers = [...answer.headers].reduce((bytes, [name, value]) => bytes + name.length + value.length + 4, 17);
-    const body = (await answer.arrayBuffer()).byteLength;
-    assert.ok(headers + body <= 10 * 1460, `${headers} bytes of headers and ${body} of markup`);
+    for (const { page: file } of languages) {
+      const answer = await fetch(`${host.url}/${file}`);
+      const headers = [...answer.headers].reduce((bytes, [name, value]) => bytes + name.length + value.length + 4, 17);
+      const body = (await answer.arrayBuffer()).byteLength;
+      assert.ok(headers + body <= 10 * 1460, `${file}: ${headers} bytes of headers and ${body} of markup`);
+    }
   });
 
   test("keeps working offline after the first visit, with every file it asks for", async () => {
