@@ -79,10 +79,16 @@ KestrovaProcess::KestrovaProcess(const std::wstring& exe) {
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
-  if (!CreateProcessW(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process_)) {
-    throw std::runtime_error("cannot start " + Utf8(exe));
-  }
+  // Wine may refuse, for a moment, to start a program file just written
+  // (a renamed copy): it starts once the file is there for it.
+  DWORD refused = 0;
+  const bool started = WaitUntil([&] {
+    if (CreateProcessW(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+      return true;
+    refused = GetLastError();
+    return false;
+  });
+  if (!started) throw std::runtime_error("cannot start " + Utf8(exe) + " (error " + std::to_string(refused) + ")");
   // Shown, active, and the focus in a field: only then does a key reach
   // the field it is meant for.
   Search search = {process_.dwProcessId, nullptr};
