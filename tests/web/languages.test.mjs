@@ -53,15 +53,18 @@ describe("each page", () => {
     test(`${language.page} paints its texts in its language from the first and draws none of them again`, async () => {
       const context = await browser.newContext(speaking(language));
       // Every text that a script writes anew into what the markup painted.
+      // The parser, reading the markup in pieces on a busy machine, may add
+      // to a text it has begun: that only lengthens it.
       await context.addInitScript(() => {
         window.redrawn = [];
         new MutationObserver((records) => {
-          for (const { type, target, removedNodes } of records) {
-            if (type === "characterData" || [...removedNodes].some((node) => node.nodeType === Node.TEXT_NODE)) {
-              window.redrawn.push((target.id || target.parentElement?.id) ?? target.nodeName);
-            }
+          for (const { type, target, removedNodes, oldValue } of records) {
+            const rewritten = type === "characterData" ? !target.data.startsWith(oldValue)
+              : [...removedNodes].some((node) => node.nodeType === Node.TEXT_NODE);
+            const element = target.nodeType === Node.TEXT_NODE ? target.parentElement : target;
+            if (rewritten) window.redrawn.push(`${element?.id || element?.className || element?.nodeName}: ${element?.textContent}`);
           }
-        }).observe(document, { subtree: true, childList: true, characterData: true });
+        }).observe(document, { subtree: true, childList: true, characterData: true, characterDataOldValue: true });
       });
       const page = await openPage(context, pageUrlOf(language));
       const head = await page.evaluate(() => [document.documentElement.lang, document.title,
