@@ -8,16 +8,17 @@
 # Wine's menu builder switched off (it would put a desktop entry for every
 # Start menu entry an installer makes into the user's own menus), and the
 # temporary files, the lock folder of Wine's server among them.
-#   wine_session.sh start FOLDER [desktop]
+#   wine_session.sh start FOLDER [desktop [HOLDER.exe]]
 #                                    makes the session in FOLDER; with
 #                                    "desktop", on a Windows desktop of its own
-#                                    (see below)
+#                                    (see below), which HOLDER.exe, run for the
+#                                    whole session, keeps open
 #   wine_session.sh run FOLDER CMD…  runs CMD in it
 #   wine_session.sh stop FOLDER      ends it and removes FOLDER
 set -euo pipefail
 action=$1 folder=$2
 shift 2
-desktop=${1:-}
+desktop=${1:-} holder=${2:-}
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 state=$folder/env
@@ -68,6 +69,12 @@ END
     "$wineserver" --wait
     # A server that stays for the whole run, so that no test waits for one.
     setsid "$wineserver" --persistent </dev/null >/dev/null 2>&1
+    # Wine closes a desktop a second after its last program ends; a program
+    # started in that moment may not start. The holder stays on it until
+    # the server ends.
+    if [[ -n $holder ]]; then
+      setsid "$wine" "$holder" </dev/null >/dev/null 2>&1 &
+    fi
     echo "Wine session in $folder on display :$display"
     ;;
   run)
@@ -80,6 +87,8 @@ END
     "$@" >"$log" 2>&1 || status=$?
     cat "$log"
     rm -f "$log"
+    # A program that fails without a word still says how it ended.
+    ((status == 0)) || echo "wine_session: $* ended with status $status" >&2
     exit "$status"
     ;;
   stop)
